@@ -67,10 +67,13 @@ def egg(size, sides=10, rings=6, taper=0.0, bend=0.0, sweep=1.0):
     return skin(np.stack(np.broadcast_arrays(radius * x, y, radius * z + bend * y * y), -1) * size)
 
 
-def lathe(profile, sides=10, rings=None):
-    """Spins (radius, height) points, listed from the bottom up, about Z; `rings` rounds the profile off."""
+def lathe(profile, sides=10, rings=None, coarse=False):
+    """Spins (radius, height) points, listed from the bottom up, about Z.
+
+    `rings` rounds the profile off; a `coarse` shape keeps its sides even in close-ups.
+    """
     profile = np.asarray(profile, float) if rings is None else spline(profile, steps(rings))
-    x, y = _circle(sides)
+    x, y = (axis[::_detail if coarse else 1] for axis in _circle(sides))
     return skin(np.stack(np.broadcast_arrays(-profile[:, :1] * x, profile[:, :1] * y, profile[:, 1:]), -1))
 
 
