@@ -43,7 +43,8 @@ def write_tables():
         return f"({round(at[0], 2):g}, {round(at[1], 2):g})"
 
     lines = [f"The leader starts at {point(layout.LEADER_START)}.", "",
-             "| area | centre | nest | boss lair | entered from | gate | gate yaw | gate width | sign |", "|---" * 9 + "|"]
+             "| area | centre | nest | boss lair | entered from | gate | gate yaw | gate width | sign |",
+             "|---" * 9 + "|"]
     for index, area in enumerate(layout.AREAS):
         gate = area.gate
         way = [f"Area{gate.parent}", point(gate.at), gate.yaw, layout.GATE_WIDTH, point(gate.sign)] if gate else "-" * 5

@@ -11,6 +11,10 @@ from themes import THEMES
 
 Placement = namedtuple("Placement", "area prop x y z yaw scale role")
 
+# Drifts that frame the first screen of the game.
+WELCOME = [("daisy", (2.1, -3.4)), ("pink", (-2.2, -3)), ("buttercup", (1.2, -6.4)), ("clover", (-.4, -5.4)),
+           ("pink", (1.6, 7.4)), ("daisy", (-2.4, 4.4))]
+
 
 class Dresser:
     """Dresses the garden from the solid things to the smallest; later ones keep clear of earlier ones."""
@@ -82,20 +86,19 @@ class Dresser:
             prop, scale, radius, _ = self.pick([("lily_pad", 3, .6, 1.6), ("lotus", 1, .9, 1.4)])
             if depth > radius + .2 and (crowd > .15 or out < 0) and self.free(at, radius + .2):
                 self.put(prop, at, scale, "afloat", 1)
-            elif .05 < depth < .3 and crowd < .2 and self.free(at, .25):
-                shore = [("rock_pond", 2, .25, .45)] + [("reeds", 1.5, .55, .9)] * int(out > 0)
+            elif .2 < depth < .4 and crowd < .2 and self.free(at, .25):
+                shore = [("rock_pond", 2, .22, .4)] + [("reeds", 1.5, .55, .9)] * int(out > 0)
                 prop, scale, _, _ = self.pick(shore)
                 self.put(prop, at, scale, "afloat", 1)
 
     def surroundings(self):
         """Fills the outside: showpieces first, thickest near the border, then big cover, then small in the gaps."""
-        for kind, step, shrink in (("tall", 1.75, 1), ("cover", 1.1, 1), ("cover", 1, .6)):
+        for kind, step, shrink in (("tall", 2, 1), ("cover", 1.1, 1), ("cover", 1, .6)):
             points = self.scattered(layout.LOW, layout.HIGH, step)
             points = points[(layout.outside(points) > .8) & (layout.from_water(points) > .7) & layout.in_sight(points)]
-            for at, out, room, shares in zip(points, layout.outside(points), layout.headroom(points),
-                                             layout.shares(points)):
-                theme = THEMES[layout.AREAS[self.rng.choice(len(shares), p=shares)].theme]
-                prop, scale, radius, tall = self.pick(getattr(theme, kind))
+            for at, out, room in zip(points, layout.outside(points), layout.headroom(points)):
+                theme = THEMES[layout.AREAS[layout.shares(at).argmax()].theme]
+                prop, scale, _, _ = self.pick(getattr(theme, kind))
                 scale *= shrink * (1 + .03 * out * (kind == "cover"))
                 radius, tall = np.multiply(self.extents[prop], scale)
                 if kind == "tall" and self.rng.rand() > max(.12, 1.3 - out / 5) or shrink < 1 and out > 8:
@@ -123,9 +126,11 @@ class Dresser:
             points = points[plane.inside(points, layout.OUTLINES[index])]
             return zip((deck[i] for i in self.rng.permutation(len(deck))), points)
 
-        for choice, centre in spread(theme.drifts):
+        welcome = [((prop, 1, .9, 1.3), np.array(at)) for prop, at in WELCOME if index == 0]
+        for choice, centre in welcome + list(spread(theme.drifts)):
             for i in range(self.rng.randint(4, 9)):
-                sow(choice, centre + heading(i * 137.5 + self.rng.uniform(-25, 25)) * i ** .5 * self.rng.uniform(.4, .55))
+                way = heading(i * 137.5 + self.rng.uniform(-25, 25))
+                sow(choice, centre + way * i ** .5 * self.rng.uniform(.4, .55))
         for choice, at in spread(theme.strewn):
             sow(choice, at)
         fringes = [border - plane.left_normals(border) * .42 for border in layout.BORDERS[index]]

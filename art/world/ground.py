@@ -9,7 +9,7 @@ from kit.paint import darker, mix, rgb
 from plane import closed, heading, length, oval, ribbon, smoothstep
 from themes import LAMPS, THEMES
 
-TILE = 10
+TILE = 9
 SHADOW_DRIFT = np.array((-.22, -.1))  # How far a shadow falls for each unit of height.
 
 
@@ -21,7 +21,7 @@ def to_kit(points, y):
 def triangulate(points, curves):
     """Returns vertices and anticlockwise triangles over the points and the open curves, which become edges."""
     starts = np.cumsum([len(points)] + [len(curve) for curve in curves])
-    edges = [(int(start) + i, int(start) + i + 1) for start, curve in zip(starts, curves) for i in range(len(curve) - 1)]
+    edges = [(i, i + 1) for start, end in zip(starts, starts[1:]) for i in range(start, end - 1)]
     vertices, _, faces, *_ = delaunay_2d_cdt(np.vstack([points, *curves]).tolist(), edges, [], 0, 1e-4, False)
     return np.array(vertices), np.array(faces)
 
@@ -48,7 +48,7 @@ def _places(index, step, rng, margin):
 
 
 def _patches(index, rng):
-    for i, at in enumerate(_places(index, 3.3, rng, .3)):
+    for i, at in enumerate(_places(index, 3.6, rng, .3)):
         size = rng.uniform(.8, 1.7)
         lobes = int(5 + size * 4)
         outline = oval((0, 0), size * 1.2, size, rng.uniform(-40, 40), lobes * 4, .24, rng.randint(999))
@@ -58,7 +58,7 @@ def _patches(index, rng):
 
 
 def _freckles(index, rng):
-    for at in _places(index, 2.1, rng, .4):
+    for at in _places(index, 2.5, rng, .4):
         if layout.from_path(at[None])[0] > 1.3:
             size = rng.uniform(.1, .24)
             yield oval(at, size * 1.3, size, rng.uniform(-30, 30), 7), _shade(.15)
@@ -66,7 +66,7 @@ def _freckles(index, rng):
 
 def _ripples(index, rng):
     t = np.linspace(-1, 1, 8)
-    for at in _places(index, 1.75, rng, .9):
+    for at in _places(index, 2.05, rng, .9):
         if layout.from_path(at[None])[0] > 1.3:
             x = at[0] + t * rng.uniform(.7, 1.3)
             crest = np.c_[x, at[1] + .15 * np.sin(x * 2.8 + at[1]) + .2 * (x - at[0])]
@@ -87,7 +87,7 @@ def _growth_rings(index, rng):
 
 def _old_leaves(index, rng):
     outline = np.array([(0, 1), (.36, .5), (.44, -.1), (.25, -.65), (0, -.85), (-.25, -.65), (-.44, -.1), (-.36, .5)])
-    for i, at in enumerate(_places(index, 1.7, rng, .4)):
+    for i, at in enumerate(_places(index, 2, rng, .4)):
         yaw = rng.uniform(0, 360)
         yield (at + outline @ [heading(yaw + 90), heading(yaw)] * rng.uniform(.3, .55),
                _coat(("#B85A30", "#F0BC60", "#B0702F")[i % 3], .55))
@@ -138,13 +138,14 @@ def _water(rng):
 
 
 def _shadows(props, placements):
-    """The outlines of the shadows of the solid props and the showpieces."""
+    """The outlines of the shadows of the solid props."""
     for placed in placements:
-        if placed.role == "solid" or placed.role == "tall" and placed.area == 2:
+        if placed.role == "solid":
             x, y, up = np.unique(props[placed.prop].position.reshape(-1, 3), axis=0).T * placed.scale
             flat = np.outer(-x, heading(placed.yaw + 90)) + np.outer(-y, heading(placed.yaw))
             flat = flat * 1.08 + np.outer(up.clip(0), SHADOW_DRIFT)
-            hull = plane.resampled(closed(flat[convex_hull_2d(flat.tolist())]), .5)[:-1]
+            step = .4 if layout.outside([(placed.x, placed.z)])[0] < 0 else .6
+            hull = plane.resampled(closed(flat[convex_hull_2d(flat.tolist())]), step)[:-1]
             yield hull + (placed.x, placed.z - .08)
 
 
@@ -164,7 +165,7 @@ def _mesh(props, placements):
               for strokes in (_patches, MARKINGS[area.theme]) for stroke in strokes(index, rng)] + list(_paths(rng))
     water, shadows = list(_water(rng)), list(_shadows(props, placements))
 
-    fine, coarse = (plane.lattice(layout.LOW, layout.HIGH, step) for step in (1.1, 2.6))
+    fine, coarse = (plane.lattice(layout.LOW, layout.HIGH, step) for step in (1.6, 3))
     lamps = [np.vstack([(p.x, p.z), oval((p.x, p.z), .62 * p.scale, count=5)]) for p in placements if p.prop in LAMPS]
     loose = np.vstack([fine[layout.outside(fine) < 3], coarse[layout.outside(coarse) > 3.5], *lamps])
     outlines = [outline for outline, _ in inland + water] + shadows
@@ -188,7 +189,8 @@ def _mesh(props, placements):
     out = layout.outside(vertices)
     colours = mix(colours, themed("bank", vertices)[faces], smoothstep(-1.1, 1.2, out)[faces])
     contact = smoothstep(1, -.2, layout.from_obstacle(vertices)) * .25
-    colours = darker(colours, (contact + .06 * (1 + plane.noise(vertices, 5, 9)) * (1 + smoothstep(0, 3, out)))[faces] - .05)
+    dapple = .06 * (1 + plane.noise(vertices, 5, 9)) * (1 + smoothstep(0, 3, out)) - .05
+    colours = darker(colours, (contact + dapple)[faces])
     paint(water)
     shaded = np.unique(np.concatenate([within(outline) for outline in shadows]))
     colours[shaded] = darker(colours[shaded], .42)
@@ -204,11 +206,10 @@ def _mesh(props, placements):
 
 
 def tiles(props, placements):
-    """Yields the name and the mesh of each square of ground that the camera can see."""
+    """Yields the name and the mesh of each square of ground within sight of the walkable part."""
     mesh, middles = _mesh(props, placements)
     cells = ((middles - layout.LOW) // TILE).astype(int)
-    seen = layout.in_sight(middles)
-    for cell in np.unique(cells[seen], axis=0):
+    for cell in np.unique(cells[layout.outside(middles) < 24], axis=0):
         yield f"Ground_{cell[0]}_{cell[1]}", Mesh(mesh.corners[(cells == cell).all(1)])
 
 

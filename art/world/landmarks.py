@@ -6,7 +6,7 @@ from kit.paint import darker
 from kit.shapes import lathe, spike, tube
 from layout import GATE_WIDTH, LAIR_RADIUS
 from plants import GOLDEN, around, bloom, disc, dome, leaf, sheet
-from things import lumpy
+from things import angle_of, lumpy
 
 
 def slab(outline, depth, bevel):
@@ -30,44 +30,47 @@ def _pennant(colour, height):
 
 def _mound(radius, height, flag):
     """A low crater of earth crumbs around a dark hole."""
-    earth = lathe([(1, 0), (.86, .3), (.68, .78), (.52, 1), (.41, .92), (.34, .55), (.28, .1), (0, .08)], 24)
-    earth = lumpy(earth, .035).scale((radius, radius, height))
-    earth.paint("#A8683A").fade("#EDB670", 0, .42).fade("#8A4E28", .5, .72).fade("#24120C", .66, .86)
+    earth = lathe([(1, 0), (.8, .2), (.6, .62), (.44, 1), (.35, .96), (.3, .6), (.25, .1), (0, .08)], 20)
+    ridge = np.cos(10 * angle_of(earth)) * (earth.along < .35)
+    earth.position[..., :2] *= (1 + .045 * ridge)[..., None]
+    earth = lumpy(earth, .06).scale((radius, radius, height))
+    earth.paint("#9A5E34").tint("#C88848", ridge).fade("#F0BC74", .1, .45)
+    earth.fade("#8A4E28", .5, .72).fade("#24120C", .66, .86)
     rng, parts = np.random.RandomState(3), [earth]
-    for i in range(44):
-        out, size = .55 + .5 * i / 44, rng.uniform(.06, .125)
-        colour = ("#F5CC8A", "#C9864A", "#E0A560")[i % 3]
-        crumb = dome(size, size * .9, 6).paint(darker(colour, .35)).fade(colour, 0, .6)
-        up = np.interp(out, (.52, .68, .86, 1), (1, .78, .3, 0)) * height
-        parts.append(crumb.move((0, out * radius, max(0, up - .035))).turn(z=i * GOLDEN))
+    for i in range(34):
+        out, size = (.44, rng.uniform(.13, .18)) if i < 13 else (rng.uniform(.72, 1.08), rng.uniform(.07, .17))
+        colour = ("#F5C884", "#D89A58", "#E8B068")[i % 3]
+        crumb = dome(size, size * .8, 6).paint(darker(colour, .4)).fade(colour, 0, .6).scale((1.25, 1, 1))
+        up = np.interp(out, (.44, .6, .8, 1), (1, .62, .2, 0)) * height
+        parts.append(crumb.move((0, out * radius, max(0, up - .05))).turn(z=i * GOLDEN))
     return join(parts) + _pennant(flag, 1.45).move((-radius * .45, -radius * .68, 0))
 
 
 def nest():
     sprout = sheet(around(leaf(.5, (0, .13, .16, .1, 0), (0, .22, .25), "#3C9442", "#A0E060"), 3))
-    return _mound(1.5, .36, "#F0503C") + sprout.move((1.05, -.95, .05))
+    return _mound(1.5, .42, "#F0503C") + sprout.move((1.05, -.95, .05))
 
 
 def outpost():
-    return _mound(1.25, .3, "#3AA0F0")
+    return _mound(1.25, .35, "#3AA0F0")
 
 
 def gate():
     """Thorny canes woven between two posts, 1.7 high."""
     half, rng, parts = GATE_WIDTH / 2, np.random.RandomState(5), []
-    x = np.linspace(-half - .1, half + .1, 21)
+    x = np.linspace(-half - .1, half + .1, 19)
     for cane, (middle, swing) in enumerate(((.25, .2), (.55, .38), (.75, .42), (1.1, .3))):
         wave = x * (2.1 + .3 * cane) + cane * 2.2
         points = np.c_[x, .22 * np.cos(wave), middle + swing * np.sin(wave)]
-        parts.append(tube(np.c_[points, x * 0 + .115], 5).paint(("#6E3A48", "#8A4A44")[cane % 2]).shade())
+        parts.append(tube(np.c_[points, x * 0 + .125], 4).paint(("#6E3A48", "#8A4A44")[cane % 2]).shade())
         for i, point in enumerate(points[1:-1]):
             out = np.array([0, np.cos(i * 2.4), np.sin(i * 2.4)])
-            parts.append(spike(point, point + out * .32, .075, 4).paint("#A8504A").fade("#FFE8C0", 0, 1))
+            parts.append(spike(point, point + out * .32, .085, 3).paint("#A8504A").fade("#FFE8C0", 0, 1))
             if i % 4 == cane:
                 green = leaf(.5, (0, .15, .14, 0), (0, .14, .1), "#24703A", "#6CC44C")
                 parts.append(sheet(green).turn(z=rng.uniform(0, 360)).move(point + (0, 0, .08)))
-            if i % 6 == cane + 1 and cane:
-                berry = dome(.085, .11, 6).paint(("#5A2A9A", "#E0304E")[i % 2], .8)
+            if i % 9 == cane + 1 and cane:
+                berry = dome(.085, .11, 5).paint(("#5A2A9A", "#E0304E")[i % 2], .8)
                 bunch = around(berry.copy().move((0, .09, 0)), 3) + berry.move((0, 0, .08))
                 parts.append(bunch.turn(x=-35).move(point + (0, .12, .1)))
     post = lathe([(.27, 0), (.21, .4), (.21, 1.4), (.16, 1.5), (0, 1.52)], 8).paint("#7A4E30").band(.75, 1, "#F0CC8E")

@@ -15,7 +15,7 @@ LAKE = oval((41, 65), 12.5, count=150, wobble=.07, seed=3)
 
 @dataclass
 class Obstacle:
-    """A prop, or a pool of water, that ants walk round. Its footprint is an ellipse."""
+    """A prop, or a pool of water, that ants walk round. Its footprint is an ellipse; a log's has straight sides."""
     prop: str
     at: tuple
     across: float
@@ -23,6 +23,10 @@ class Obstacle:
     yaw: float = 0
 
     def outline(self, grow=0.0, count=20):
+        if self.prop == "log":
+            ends = oval((0, 0), self.across + grow, yaw=self.yaw + 180 / count, count=count)
+            stretch = heading(self.yaw) * (self.along - self.across)
+            return self.at + ends + np.outer(np.sign(ends @ stretch), stretch)
         return oval(self.at, self.across + grow, (self.along or self.across) + grow, self.yaw, count)
 
 
@@ -56,9 +60,9 @@ class Area:
 
 AREAS = [
     Area("home clearing", "home", (0, 2), 14.3, (0, 0), (-8.5, -3.5), None, [
-        Obstacle("strawberry", (3, 5.2), .85, 1.1, 235), Obstacle("daisy_knoll", (-3, 7.4), 1.1),
+        Obstacle("strawberry", (2.8, 4.9), .85, 1.1, 65), Obstacle("daisy_knoll", (-3, 7.4), 1.1),
         Obstacle("boulder_home", (7.2, -.8), 1.2, .95, 20), Obstacle("daisy_knoll", (-2.2, -7), .9, None, 130),
-        Obstacle("strawberry", (-10, 2.2), .7, .9, 140)]),
+        Obstacle("strawberry", (-10, 2.2), .7, .9, -50)]),
     Area("mushroom hollow", "moss", (0, 35.5), 13.6, (.5, 33), (-1.5, 43.5), Gate(0, (0, 19.3), 0), [
         Obstacle("toadstool_knoll", (-3.6, 28), 1.25), Obstacle("log", (6.4, 30.5), .7, 1.8, 60),
         Obstacle("toadstool_knoll", (4.6, 39), 1.35, None, 140), Obstacle("boulder_moss", (-6.2, 36.8), 1.3, 1, -30),

@@ -57,7 +57,7 @@ def leaf(reach, widths, heights, base, tip, fold=.3):
     return half + other
 
 
-def rosette(base, tip, count=9, width=.27, height=.5, widths=(0, .7, 1, .68, 0)):
+def rosette(base, tip, count=7, width=.32, height=.5, widths=(0, .7, 1, .68, 0)):
     """Broad leaves in a spiral, the inner ones shorter and steeper."""
     leaves = []
     for i, t in enumerate(np.linspace(0, 1, count)):
@@ -80,8 +80,9 @@ def grass(base, tip, count, height, width, spread):
     t = np.array([0, .55, 1] if height < 1 else [0, .4, .75, 1])
     for i in range(count):
         lean = .35 + .65 * i / count
-        rib = np.c_[t * 0, -spread * (.15 + lean * t ** 1.8), height * rng.uniform(.85, 1.1) * (1.2 - .5 * lean) * t ** .8]
-        side = np.outer(width * np.interp(t, (0, .45, .8, 1), (.7, 1, .65, 0)), (1, 0, 0))
+        top = height * rng.uniform(.85, 1.1) * (1.2 - .5 * lean)
+        rib = np.c_[t * 0, -spread * (.15 + lean * t ** 1.8), top * t ** .8]
+        side = np.outer(width * np.interp(t, (0, .45, .8, 1), (.7 * (height > 1), 1, .65, 0)), (1, 0, 0))
         n = len(t)
         faces = [(j, j + 1, n + j + 1, n + j) for j in range(n - 1)]
         blade = Mesh.from_faces(np.vstack([rib - side, rib + side]), faces, along=np.r_[t, t])
@@ -91,14 +92,14 @@ def grass(base, tip, count, height, width, spread):
 
 
 def tuft(base, tip):
-    return grass(base, tip, 6, .27, .05, .27)
+    return grass(base, tip, 6, .27, .055, .27)
 
 
 def tall_grass(base, tip):
-    return grass(base, tip, 10, 1.9, .11, .85)
+    return grass(base, tip, 8, 1.9, .13, .85)
 
 
-def fern(base, tip, fronds=6, pairs=6):
+def fern(base, tip, fronds=6, pairs=5):
     leaflets = []
     for t in np.linspace(.2, .92, pairs):
         y, z, size = -t, np.sin(t * 2.1) * .42, .3 * np.sin(.5 + t * 2.35)
@@ -119,11 +120,12 @@ def dome(radius, height, sides=7):
 def bush(base, tip, berry):
     """A round shrub shingled with leaves, with berries on top."""
     parts = [lathe([(.85, 0), (.72, .42), (0, .72)], 7).paint(darker(base, .5))]
-    for count, out, up, heights in ((9, .42, .42, (0, .04, -.17)), (7, .18, .64, (0, .05, -.06)), (4, 0, .74, (0, .1, .1))):
-        one = leaf(.6, (0, .2, .19, 0), heights, base, mix(base, tip, up + .25), -.15)
+    tiers = ((8, .42, .42, (0, .04, -.17)), (6, .18, .64, (0, .05, -.06)), (4, 0, .74, (0, .1, .1)))
+    for count, out, up, heights in tiers:
+        one = leaf(.6, (0, .22, .21, 0), heights, base, mix(base, tip, up + .25), -.15)
         parts.append(around(one.move((0, -out, up)), count, count * 17))
-    for i in range(4):
-        ball = lathe([(.07, -.07), (.11, .03), (0, .12)], 6).paint(berry, gloss=.6)
+    for i in range(3):
+        ball = lathe([(.1, -.06), (.1, .06), (0, .12)], 6).paint(berry, gloss=.6)
         parts.append(ball.move((0, -.3 - .12 * i, .9 - .07 * i)).turn(z=i * GOLDEN))
     return join(parts)
 
@@ -207,8 +209,9 @@ def lotus():
 
 def mushroom(cap, top, spots=0, stalk=1.0, tall=.5, sides=12, glow=0.0):
     """A mushroom whose cap is one unit in radius."""
-    stem = lathe([(.36, 0), (.33, stalk * .4), (.22, stalk + .05)], 7).paint("#FFF0D6", glow=glow * .5)
-    hat = lathe([(.8, -.1), (1, .06), (.86, tall * .6), (.48, tall * .95), (0, tall * 1.08)], sides)
+    stem = lathe([(.38, 0), (.22, stalk + .05)], 6).paint("#FFF0D6", glow=glow * .5)
+    lip = [(.8, -.1)] if spots else []
+    hat = lathe(lip + [(1, .06), (.86, tall * .6), (.48, tall * .95), (0, tall * 1.08)], sides)
     hat.paint(cap, gloss=0 if glow else .35, glow=glow).fade(top, .25, 1)
     dots = [spot(hat, (np.cos(i * 2.4) * (.15 + i * .3), np.sin(i * 2.4) * (.15 + i * .3), 1), .18 - .02 * (i % 3), 7,
                  .012, origin=(0, 0, 0)).paint("#FFFBEF", glow=glow) for i in range(spots)]
@@ -231,7 +234,8 @@ def family(one, sizes=(.62, .42, .3)):
 
 def maple(middle, rim):
     """A five-lobed fallen leaf, one unit in radius."""
-    half = [(0, 1), (14, .72), (24, .76), (30, .48), (55, .92), (72, .64), (84, .44), (110, .66), (150, .33), (174, .25)]
+    half = [(0, 1), (14, .72), (24, .76), (30, .48), (55, .92), (72, .64), (84, .44), (110, .66),
+            (150, .33), (174, .25)]
     angle, radius = np.transpose(half + [(180, .7)] + [(360 - a, r) for a, r in half[:0:-1]])
     angle = np.radians(angle)
     blade = fan(np.c_[np.sin(angle) * radius, -np.cos(angle) * radius, radius ** 2 * .14]).paint(middle).fade(rim, 0, 1)

@@ -56,7 +56,7 @@ def _moss(ground):
         "toadstool": toadstool.copy().scale(.8).turn(x=5),
         "toadstool_knoll": things.knoll("#8E9CAB", "#7CC45E", family(toadstool, (.72, .44, .3))),
         "bonnets": family(mushroom("#F09A34", "#FFDC8A", 0, 1.9, .8, 9), (.52, .38, .28)),
-        "log": things.log(family(toadstool, (.5, .32))), "fern": plants.fern("#24804E", "#9BE26A"),
+        "log": things.log(family(toadstool, (.7, .45))), "fern": plants.fern("#24804E", "#9BE26A"),
         "fernlet": fallen(plants.fern("#2F8F55", "#B0EC78", 3, 4).scale((.48, .48, .25)), ground),
         "button_brown": button("#A8602E", "#D89858", ground, spots=True), "twig": things.twig(ground),
         "button_gold": button("#F09A34", "#FFDC8A", ground),
@@ -88,7 +88,7 @@ def _pond(ground):
 def _leaf(ground):
     oval = plants.leaf(.62, (0, .12, .16, .11, 0), (0, .03, .01), "#8FA030", "#D8D84A", .2).move((0, .3, 0))
     return {
-        "maple_red": fallen(maple("#F2683A", "#C92F2A").scale(.46), ground), "fallen_leaf": fallen(oval, ground),
+        "maple_red": fallen(maple("#F0705A", "#C8304A").scale(.46), ground), "fallen_leaf": fallen(oval, ground),
         "maple_gold": fallen(maple("#FFE066", "#FFB82E").scale(.42), ground), "leaf_pile": plants.leaf_pile(),
         "acorn": things.acorn(6, False).scale(.14) + plants.blob(.17, ground), "big_acorn": things.acorn(),
         "pine_cone": things.pine_cone(), "apple": things.apple(), "pumpkin": things.pumpkin(),

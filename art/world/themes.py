@@ -24,7 +24,8 @@ THEMES = {
     "home": Theme(
         "#8CCB5E", "#A3D968", "#77BC54", "#E2BD86", "#C99C62", "#3F9145", "#A9A6B8", "#DED8D2",
         edge=[("rock_home", 3, .55, 1.15), ("slab_home", 2.5, .55, 1.15), ("bush_home", 3, .8, 1.2)],
-        tall=[("tall_daisy", 3, .9, 1.4), ("tulip", 2, .9, 1.3), ("tall_grass_home", 4, .9, 1.4), ("cosmos", 2, .9, 1.3)],
+        tall=[("tall_daisy", 3, .9, 1.4), ("tulip", 2, .9, 1.3), ("tall_grass_home", 4, .9, 1.4),
+              ("cosmos", 2, .9, 1.3)],
         cover=[("rosette_home", 3, 1.1, 1.7), ("big_clover", 2, 1, 1.5), ("bush_home", 1, 1.1, 1.6)],
         drifts=[("clover", 28, .8, 1.35), ("daisy", 17, .8, 1.3), ("buttercup", 10, .8, 1.2), ("pink", 8, .8, 1.2)],
         strewn=[("tuft_home", 130, .7, 1.3), ("pebbles_home", 36, .7, 1.3), ("weed_home", 34, .7, 1.2),
@@ -36,7 +37,8 @@ THEMES = {
         cover=[("fern", 4, 1.1, 1.7), ("rosette_moss", 2, 1.1, 1.6), ("bush_moss", 1, 1.1, 1.5)],
         drifts=[("button_brown", 14, .7, 1.3), ("button_gold", 12, .7, 1.2), ("cushion", 16, .7, 1.4),
                 ("violet", 8, .8, 1.1)],
-        strewn=[("fernlet", 80, .7, 1.2), ("twig", 30, .7, 1.2), ("tuft_moss", 110, .7, 1.1), ("pebbles_moss", 25, .8, 1.3)]),
+        strewn=[("fernlet", 80, .7, 1.2), ("twig", 30, .7, 1.2), ("tuft_moss", 110, .7, 1.1),
+                ("pebbles_moss", 25, .8, 1.3)]),
     "sand": Theme(
         "#F0D595", "#F6E0A8", "#E6C27F", "#DFB070", "#CF9E5E", "#D9AA66", "#DB9466", "#F4C08C",
         edge=[("rock_sand", 3, .55, 1.25), ("slab_sand", 3, .55, 1.25), ("cactus", 1, .6, .9)],
@@ -48,13 +50,14 @@ THEMES = {
     "pond": Theme(
         "#6DBFA5", "#88D1AE", "#5AAE9B", "#D8CFA2", "#AFB48C", "#2F8577", "#7F98B5", "#B3CBDD",
         edge=[("rock_pond", 3, .55, 1.15), ("slab_pond", 3, .55, 1.15), ("bush_pond", 2, .8, 1.1)],
-        tall=[("reeds", 5, .9, 1.4), ("iris", 2, .9, 1.3)],
-        cover=[("rosette_pond", 4, 1.1, 1.7), ("big_clover", 1, 1, 1.4), ("bush_pond", 1, 1.1, 1.5)],
+        tall=[("reeds", 5, .9, 1.4), ("iris", 5, 1, 1.5)],
+        cover=[("rosette_pond", 3, 1.1, 1.7), ("lotus", 1.5, 1.6, 2.2), ("bush_pond", 1, 1.1, 1.5)],
         drifts=[("forget_me_not", 15, .8, 1.2), ("pennywort", 24, .7, 1.4), ("marigold", 10, .8, 1.2)],
         strewn=[("tuft_pond", 130, .8, 1.4), ("pebbles_pond", 50, .8, 1.6), ("weed_pond", 45, .7, 1.2)]),
     "leaf": Theme(
         "#D9924A", "#E6A757", "#C67C3F", "#9E6740", "#B97A43", "#8A4A2C", "#A08A80", "#CDB8A2",
-        edge=[("rock_leaf", 1.5, .6, 1.1), ("slab_leaf", 1.5, .6, 1.1), ("bush_leaf", 3, .8, 1.2), ("pumpkin", .8, .6, .95)],
+        edge=[("rock_leaf", 1.5, .6, 1.1), ("slab_leaf", 1.5, .6, 1.1), ("bush_leaf", 3, .8, 1.2),
+              ("pumpkin", .8, .6, .95)],
         tall=[("tall_grass_leaf", 3, .9, 1.3), ("bonnets", 1.5, .9, 1.3), ("pumpkin", .7, 1, 1.4)],
         cover=[("leaf_pile", 5, 1.1, 1.7), ("bush_gold", 1.5, 1.1, 1.5), ("big_acorn", .5, .5, .7)],
         drifts=[("maple_red", 26, .7, 1.3), ("maple_gold", 20, .7, 1.3), ("fallen_leaf", 12, .8, 1.3)],

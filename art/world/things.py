@@ -35,16 +35,17 @@ def rock(colour, cap, gloss=0.0, sides=10, seed=1, mossy=False):
 
 
 def boulder(colour, cap, gloss=0.0, mossy=False):
-    """A big rock with two small ones at its foot, 0.8 as long as it is wide."""
-    big = rock(colour, cap, gloss, 16, 4, mossy).scale((.9, .76, 1))
-    return big + join(rock(colour, cap, gloss, 8, i, mossy).scale(size).move(at)
-                      for i, (size, at) in enumerate(((.36, (.6, .36, 0)), (.27, (-.68, .3, 0)))))
+    """Three rocks leaning together, 0.8 as long as they are wide."""
+    stones = (((.68, .66, 1.15), (.26, -.12, 0)), ((.5, .55, .65), (-.5, 0, 0)), ((.4, .33, .38), (.1, .48, 0)))
+    return join(rock(colour, cap, gloss, 10 - i, i + 2, mossy).scale(size).move(at)
+                for i, (size, at) in enumerate(stones))
 
 
-def pebbles(colours, gloss=0.0, glow=0.0):
+def pebbles(colours, gloss=0.0):
     stones = []
     for i, (size, colour) in enumerate(zip((.12, .075), colours)):
-        stone = dome(size, size * .6, 7).scale((1.25, 1, 1)).paint(darker(colour, .45), gloss, glow).fade(colour, 0, .55)
+        stone = dome(size, size * .6, 7).scale((1.25, 1, 1))
+        stone.paint(darker(colour, .45), gloss).fade(colour, 0, .55)
         stones.append(stone.turn(z=i * 70).move((i * .24 - .08, i * .07, 0)))
     return join(stones)
 
@@ -72,12 +73,11 @@ def cut_wood(radius, height, sides=16):
 
 
 def log(growth):
-    half = cut_wood(1, 2.45).turn(x=90)
-    half.position[..., [0, 2]] *= np.where(half.position[..., 1:2] > -.01, .94, 1)
+    half = cut_wood(1, 2.3).turn(x=90)
     trunk = (half + half.copy().turn(z=180)).move((0, 0, .7))
-    trunk.mark(lambda m: 1.42 + .22 * np.cos(m.position[..., 1] * 1.7) ** 2 + (np.abs(m.position[..., 1]) > 2.3) * .5
-               - m.position[..., 2], "#7CC45E")
-    return trunk + growth.move((.1, .7, 1.5))
+    moss = [dome(size, size * .75, 9).paint("#3F9A55").fade("#A0DC6E", 0, .9).move((x, y, 1.38 - abs(x) * .5))
+            for size, x, y in ((.62, 0, .8), (.42, .3, .1), (.5, -.1, -1.3), (.32, .35, -1.65))]
+    return join([trunk, growth.move((0, .8, 1.7))] + moss)
 
 
 def stump(growth):
@@ -94,8 +94,8 @@ def bark(height):
     piece.position[..., 2] *= 1 + (.1 * ridge + .2 * np.sin(angle_of(piece))) * (np.abs(piece.along - .6) < .2)
     piece.smooth().paint("#3C2B4A").tint("#94687E", (ridge + 1) / 2 * (.35 + piece.along)).band(.5, 1, "#B58C98")
     piece.fade("#5C4062", .55, 1)
-    shelves = [dome(.3, .1, 6).paint("#7FF5F0", glow=.85).fade("#2A9AC0", 0, 1).move((0, -.86, height * up)).turn(z=turn)
-               for up, turn in ((.55, 0), (.35, 150))]
+    shelf = dome(.3, .1, 6).paint("#7FF5F0", glow=.85).fade("#2A9AC0", 0, 1)
+    shelves = [shelf.copy().move((0, -.86, height * up)).turn(z=turn) for up, turn in ((.55, 0), (.35, 150))]
     return join([piece] + shelves)
 
 
@@ -113,8 +113,8 @@ def strawberry():
     seeds = [spot(berry, (np.sin(a), y, np.cos(a)), (.045, .07), 5, .008).paint("#FFE9A0")
              for row, y in enumerate((-1.7, -.95, -.42, .05, .55)) for a in np.arange(-3, 4) * .6 + row % 2 * .3]
     crown = around(leaf(.85, (0, .2, .2, 0), (0, 0, -.22), "#2F8F3C", "#7AD455"), 7).two_sided()
-    stalk = tube([(0, 0, -.1, .1), (0, 0, .2, .07), (0, .1, .4, .08), (0, .11, .42, 0)], 5, up=(0, 1, 0)).paint("#5FB548")
-    top = (crown + stalk).turn(x=-72).move((0, 1.22, .3))
+    stalk = tube([(0, 0, -.1, .1), (0, 0, .2, .07), (0, .1, .4, .08), (0, .11, .42, 0)], 5, up=(0, 1, 0))
+    top = (crown + stalk.paint("#5FB548")).turn(x=-72).move((0, 1.22, .3))
     return join([berry.shade(), top] + seeds).move((0, 0, .68))
 
 
@@ -137,8 +137,8 @@ def pumpkin():
 def acorn(sides=14, fine=True):
     nut = lathe([(.85, 0), (.88, .55), (.55, 1.2), (.12, 1.45), (0, 1.6)] if fine else [(.85, 0), (.75, .9), (0, 1.5)],
                 sides).paint("#B8621F", .6).fade("#EDB04E", 0, .9)
-    cup = lathe([(0, -.85), (.55, -.72), (.92, -.35), (1, .05), (.8, .22)] if fine else [(0, -.8), (.9, -.4), (.95, .2)],
-                sides).paint("#6E4428")
+    cup = lathe([(0, -.85), (.55, -.72), (.92, -.35), (1, .05), (.8, .22)] if fine
+                else [(0, -.8), (.9, -.4), (.95, .2)], sides).paint("#6E4428")
     cup.colour[np.arange(len(cup)) % 4 < 2] *= 1.45
     stalk = lathe([(0, -1.2), (.14, -1.17), (.1, -.8)], 5).paint("#5A3820") if fine else Mesh()
     return (nut + cup + stalk).turn(x=90).move((0, .25, .75)).shade()
@@ -187,7 +187,8 @@ def bottle_cap():
     crimp = np.cos(18 * angle_of(skirt))
     skirt.position[..., :2] *= (1 + .05 * crimp * (1 - skirt.along))[..., None]
     skirt.smooth().paint("#8E98A8", .8).tint("#F2F6FA", (crimp + 1) / 2).fade("#E0302E", .4, 1)
-    top = lathe([(.86, .4), (.79, .48), (.68, .49), (.6, .49), (0, .49)], 36).paint("#E8362F", .8).band(.5, .75, "#FFFFFF")
+    top = lathe([(.86, .4), (.79, .48), (.68, .49), (.6, .49), (0, .49)], 36)
+    top.paint("#E8362F", .8).band(.5, .75, "#FFFFFF")
     return skirt + top + disc([.48, .21] * 5).paint("#FFFFFF").move((0, 0, .497))
 
 
@@ -202,7 +203,8 @@ def sandcastle():
     base = lathe([(1.03, 0), (.92, .22), (0, .26)], 16).paint("#B57A3C").fade("#DCAA62", 0, .5)
     door = disc([.13] * 8).scale((1, 1.5, 1)).turn(x=-85).move((0, .45, .4)).paint("#7A4E2A")
     pole = lathe([(.02, .9), (.02, 1.5)], 4).paint("#FFFFFF")
-    flag = Mesh.from_faces([(0, 0, 1.5), (0, 0, 1.22), (.45, .05, 1.36)], [(0, 1, 2)]).two_sided().paint("#F0503C", glow=.4)
+    flag = Mesh.from_faces([(0, 0, 1.5), (0, 0, 1.22), (.45, .05, 1.36)], [(0, 1, 2)]).two_sided()
+    flag.paint("#F0503C", glow=.4)
     return base + tower(.42, 1.02) + around(tower(.23, .62).move((0, .68, 0)), 4, 45) + door + pole + flag
 
 
@@ -216,7 +218,8 @@ def marble():
 def spade():
     blade = egg((.55, .8, .1), 10, 6, taper=-.15).turn(x=90).move((0, 0, .35))
     shaft = lathe([(.13, .9), (.11, 2)], 7)
-    grip = tube([(.3 * np.sin(a), 0, 2.25 + .27 * np.cos(a), .085) for a in np.linspace(0, 2 * np.pi, 11)], 6, up=(0, 1, 0))
+    loop = [(.3 * np.sin(a), 0, 2.25 + .27 * np.cos(a), .085) for a in np.linspace(0, 2 * np.pi, 11)]
+    grip = tube(loop, 6, up=(0, 1, 0))
     return (blade + shaft + grip).paint("#3AA0F0", .7).turn(x=10)
 
 
