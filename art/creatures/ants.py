@@ -21,17 +21,17 @@ class Ant:
         self.rig.bone('head', (0, -0.1, 0.29))
         self.rig.bone('abdomen', (0, 0.1, 0.27))
         self.head_size = np.array([0.205, 0.175, 0.175]) * head
-        self.head = lump(HEAD, self.head_size, colours, *((10, 5) if cheap else (14, 7)), taper=-0.08)
+        self.head = lump(HEAD, self.head_size, colours, *((10, 6) if cheap else (16, 8)), taper=-0.08)
         self.thorax = lump((0, 0.01, 0.25), (0.105, 0.15, 0.1), colours, *((6, 3) if cheap else (8, 4)))
         self.tail = TAIL + (0, abdomen[1] - 0.235, (abdomen[2] - 0.18) * 0.8)
-        self.abdomen = lump(self.tail, abdomen, colours, *((9, 6) if cheap else (12, 8)), tilt=tilt, taper=taper)
+        self.abdomen = lump(self.tail, abdomen, colours, *((10, 6) if cheap else (16, 8)), tilt=tilt, taper=taper)
 
     def finish(self, iris='#8A4A1E', lid=None, frown=20, knob=None, feeler=1.0, splay=0.0, jaw=(0.13, 0.036), teeth=0,
                jaw_colour=IVORY, boots=None, legs='boot', head=(), thorax=(), abdomen=(), wings=(), carry=0.62):
         """Adds the face and limbs and the given extras, and returns the rig."""
         rig, cheap = self.rig, self.cheap
         width, depth, height = self.head_size
-        eyes(rig, self.head, width * 0.44, iris, lid=lid, frown=frown, sides=8 if cheap else 10,
+        eyes(rig, self.head, width * 0.44, iris, lid=lid, frown=frown, sides=8 if cheap else 12,
              sweep=0.55 if cheap else 0.62)
         base = HEAD + (0.07 + splay * 0.5, 0.02, height * 0.85 - splay * 0.3)
         antennae(rig, base, base + np.array([0.05 + splay, 0.02, 0.17]) * feeler,
@@ -39,11 +39,13 @@ class Ant:
                  knob or self.colours[1], 0.018 if cheap else 0.016, 0.042, 4 if cheap else 5)
         jaws(rig, HEAD + (width * 0.48, -depth * 0.68, -height * 0.52), *jaw, (self.colours[0], jaw_colour), teeth,
              sides=4 if cheap else 5, rings=3 if cheap else 4)
-        six_legs(rig, (0.06, 0.03, 0.21), 0.33, 0.29, 0.032, (self.limbs, boots or darker(self.limbs, 0.4)), 0.015, 0.06,
+        six_legs(rig, (0.06, 0.03, 0.21), 0.34, 0.32, 0.03, (self.limbs, boots or darker(self.limbs, 0.4)), 0.045, 0.06,
                  style='plain' if cheap else legs, sides=4 if cheap else 5)
         rig.add('head', self.head, smile(self.head, (0, -1, -0.2), 0.042), *head)
         rig.add('body', self.thorax, *thorax)
-        rig.add('abdomen', self.abdomen, *abdomen)
+        rig.add('abdomen', self.abdomen)
+        if abdomen:  # On a bone outside the trunk, so that a dead ant lies on its back and not on its ornaments.
+            rig.add(rig.bone('ornament', self.tail, 'abdomen'), *abdomen)
         if wings:
             rig.add_pair('wing', (0.04, 0.04, 0.36), 'body', *wings)
         rig.sockets['CarryPoint'] = (0, 0.04, carry)
@@ -56,7 +58,7 @@ class Ant:
 
 
 def worker():
-    ant = Ant(('#DC3F1E', '#FF7A3A'), '#8E2A1A', cheap=True)
+    ant = Ant(('#DC3F1E', '#FF7A3A'), '#A8341C', cheap=True)
     ant.abdomen.band(3 / 6, 4 / 6, '#FFB562')
     return ant.finish(knob='#FFB562')
 
@@ -74,12 +76,12 @@ def leafcutter():
     """Emerald, with a leaf for a sail."""
     ant = Ant(('#0E9550', '#35CC6A'), '#135A40')
     ant.abdomen.band(5 / 8, 1, '#F4FFB8')
-    blade = leaf((0, 0, 0), (0, 0.56, 0), 0.17, 0.06, 0.3, 8).paint('#8FDC28', SKIN).fade('#E6FF6A', 0.2, 0.9)
-    veins = [tube([(0, -0.1, 0, 0.018), (0, 0.2, 0, 0.02), (0, 0.52, 0, 0)], 4)]
-    veins += [tube([(0, y, 0, 0.018), (0.13 - y * 0.1, y + 0.11, 0, 0)], 4).pair() for y in (0.08, 0.21, 0.33)]
-    sail = (blade + join(veins).paint('#3C9E2A')).warp(lambda x, y, z: (x, y, z + 1.3 * x * x - 0.6 * y * y))
+    blade = leaf((0, 0, 0), (0, 0.56, 0), 0.17, 0.03, 0.3, 8).paint('#A8E830', SKIN, 0.45).fade('#FFF45A', 0.2, 0.9)
+    veins = [tube([(0, -0.1, 0, 0.018), (0, 0.2, 0, 0.02), (0, 0.52, 0, 0)], 4, 6)]
+    veins += [tube([(0, y, 0, 0.018), (0.13 - y * 0.1, y + 0.11, 0, 0)], 3, 2).pair() for y in (0.08, 0.21, 0.33)]
+    sail = (blade + join(veins).paint('#3C9E2A')).warp(lambda x, y, z: (x, y, z + 0.22 * abs(x) - 0.6 * y * y))
     return ant.finish(knob='#D8FA5A', jaw=(0.17, 0.04), teeth=1, boots='#D8FA5A',
-                      abdomen=[sail.turn(x=58).move((0, 0.14, 0.5))], carry=0.68)
+                      abdomen=[sail.scale(0.9).turn(x=98).move((0, 0.33, 0.53))], carry=0.68)
 
 
 def soldier():
@@ -105,7 +107,7 @@ def honeypot():
 def rhino():
     """Turquoise and plated, with one great horn."""
     ant = Ant(('#0AA5B0', '#3CE2D8'), '#0D5868')
-    ant.abdomen = plates(TAIL, (0.19, 0.23, 0.18), 4, ant.colours, '#FF9A3C', 10, 12)
+    ant.abdomen = plates(TAIL, (0.19, 0.23, 0.18), 4, ant.colours, '#FF9A3C', 14, 12)
     colours = ('#FF8A2A', '#FFF0C0')
     nose = horn(HEAD + (0, -0.08, 0.09), HEAD + (0, -0.15, 0.48), 0.072, colours, (0, -0.08, -0.02), 8)
     second = horn(HEAD + (0, 0.07, 0.13), HEAD + (0, 0.1, 0.3), 0.045, colours, (0, -0.02, 0))
@@ -137,7 +139,8 @@ def fire():
         return tube(path, 6, 4, up=(1, 0, 0)).paint('#FFE84A', 0, 0.9).fade('#FF4A14', 0.15, 0.8)
 
     flames = [flame(0, 0.24, 0.47, 0.36), flame(0, 0.41, 0.45, 0.27), flame(0.11, 0.31, 0.43, 0.23).pair()]
-    horns = horn(HEAD + (0.14, 0.02, 0.08), HEAD + (0.3, -0.06, 0.32), 0.06, ('#F03A14', '#FFD23A'), (0.07, 0.02, -0.05))
+    horns = horn(HEAD + (0.14, 0.02, 0.08), HEAD + (0.3, -0.06, 0.32), 0.06, ('#F03A14', '#FFD23A'),
+                 (0.07, 0.02, -0.05))
     return ant.finish('#FF8A14', '#E03A1C', 28, knob='#FFB020', feeler=0.8, jaw=(0.18, 0.044), teeth=1, legs='claw',
                       jaw_colour='#FF9A20', boots='#FF5A14', head=[horns.pair()], abdomen=flames, carry=0.7)
 
@@ -158,7 +161,7 @@ def knight():
     """Crimson under steel and gold, with a plume and shoulder plates."""
     steel = ('#7F8EB0', '#E4ECFA')
     ant = Ant(('#B81432', '#F03A4E'), '#4A5070', head=1.05)
-    ant.abdomen = plates(TAIL, (0.2, 0.235, 0.19), 3, steel, GOLD, 10, 12)
+    ant.abdomen = plates(TAIL, (0.2, 0.235, 0.19), 3, steel, GOLD, 14, 12)
     plume = tube([(0, -0.3, 0.54, 0), (0, -0.26, 0.68, 0.07), (0, -0.1, 0.75, 0.09), (0, 0.04, 0.66, 0.06),
                   (0, 0.12, 0.62, 0)], 6, 6, flat=0.65, up=(1, 0, 0)).paint('#E8203C', SKIN).fade('#FF7A5A')
     shoulder = airbrush(egg((0.1, 0.08, 0.09), 8, 2, sweep=0.55).aim((0.7, 0, 1)).move((0.12, 0.02, 0.3)), steel)
@@ -170,14 +173,14 @@ def knight():
 
 def prince():
     """Midnight blue and starry, with gold antlers and four bright wings."""
-    ant = Ant(('#2A249C', '#5A50E8'), '#221A66', abdomen=(0.18, 0.26, 0.175), taper=0.3)
+    ant = Ant(('#3A30C0', '#7468FA'), '#221A66', abdomen=(0.18, 0.26, 0.175), taper=0.3)
     ant.abdomen.band(4 / 8, 4.5 / 8, '#4AF5E6', 0.9).band(6 / 8, 1, '#4AF5E6', 0.9)
     colours = ('#FFAA1E', '#FFF09A')
     antler = (horn(HEAD + (0.06, -0.02, 0.14), HEAD + (0.1, -0.03, 0.45), 0.042, colours, (0.06, 0, 0), 5)
               + horn(HEAD + (0.12, -0.02, 0.26), HEAD + (0.25, -0.02, 0.39), 0.03, colours, (0.02, 0, -0.02), 5))
-    wings = [wing((0.03, 0.03, 0.36), (0.5, 0.24, 0.74), 0.135, ('#2ACBF0', '#C8FFF6'), '#FF6AD5'),
-             wing((0.03, 0.05, 0.35), (0.44, 0.45, 0.48), 0.095, ('#2ACBF0', '#C8FFF6'), '#FF6AD5')]
-    return ant.finish('#3AE8E0', '#4238CC', 14, knob='#4AF5E6', splay=0.13, feeler=0.75, jaw=(0.18, 0.042), teeth=1,
+    wings = [wing((0.03, 0.03, 0.36), (0.54, 0.16, 0.66), 0.135, ('#2ACBF0', '#C8FFF6'), '#FF6AD5'),
+             wing((0.03, 0.05, 0.35), (0.48, 0.42, 0.5), 0.095, ('#2ACBF0', '#C8FFF6'), '#FF6AD5')]
+    return ant.finish('#3AE8E0', '#5A50E8', 14, knob='#4AF5E6', splay=0.13, feeler=0.75, jaw=(0.18, 0.042), teeth=1,
                       jaw_colour=GOLD, legs='claw', boots='#4AF5E6', head=[antler.pair()], wings=wings, carry=0.72)
 
 
@@ -185,11 +188,12 @@ def queen():
     """Gold and ruby, crowned, ruffed and winged."""
     ant = Ant(('#F59E0E', '#FFE052'), '#A8321E', head=1.05, abdomen=(0.22, 0.26, 0.21))
     ant.abdomen.band(3 / 8, 4 / 8, '#D81E44').band(5 / 8, 6 / 8, '#D81E44')
-    ruff = lathe([(0.1, -0.05), (0.215, 0), (0.1, 0.06)], 10, 3).turn(x=72).move((0, -0.06, 0.33)).paint('#FFFFFF', SKIN)
-    wings = [wing((0.03, 0.03, 0.36), (0.55, 0.22, 0.8), 0.15, ('#FFB8C8', '#FFFFFF'), '#FFD23A'),
-             wing((0.03, 0.05, 0.35), (0.52, 0.46, 0.52), 0.11, ('#FFB8C8', '#FFFFFF'), '#FFD23A')]
+    ruff = lathe([(0.1, -0.05), (0.215, 0), (0.1, 0.06)], 10, 3).turn(x=72).move((0, -0.06, 0.33))
+    ruff.paint('#FFFFFF', SKIN)
+    wings = [wing((0.03, 0.03, 0.36), (0.6, 0.14, 0.68), 0.15, ('#FFD86A', '#FFFFFF'), '#FF7AA8'),
+             wing((0.03, 0.05, 0.35), (0.52, 0.46, 0.52), 0.11, ('#FFD86A', '#FFFFFF'), '#FF7AA8')]
     return ant.finish('#E8204C', knob='#F0304C', splay=0.13, feeler=0.85, jaw=(0.17, 0.042), legs='claw', boots=GOLD,
-                      head=[crown(HEAD + (0, 0.02, 0.155), 0.145, -8)], thorax=[ruff], wings=wings, carry=0.78)
+                      head=[crown(HEAD + (0, 0.02, 0.165), 0.155, -8)], thorax=[ruff], wings=wings, carry=0.78)
 
 
 RANKS = [worker, scout, leafcutter, soldier, honeypot, rhino, bramble, fire, frost, knight, prince, queen]

@@ -86,18 +86,19 @@ def portrait(role, make):
     pose = Pose(rig)
     pose.turn('head', x=-6, z=14)
     pose.turn('jaw', z=8)
+    pose.turn('wing', x=30)
     pose.scale('head', 1.12 if role == 'ant' else 1)
-    return sticker(pose.apply(painted(rig)), yaw=-44, pitch=22)
+    return sticker(pose.apply(painted(rig)), *rig.portrait_view)
 
 
 def table_row(name, rig, mesh, animations):
     width, length, _ = np.ptp(mesh.position.reshape(-1, 3), axis=0) * rig.size
-    trunk = [i for i, bone in enumerate(rig.bones) if bone[0].startswith(('body', 'head', 'abdomen', 'segment'))]
-    core = Mesh(mesh.corners[np.isin(mesh.joints[:, 0, 0], trunk)]).position.reshape(-1, 3)
+    core = Mesh(mesh.corners[np.isin(mesh.joints[:, 0, 0], rig.trunk() + [rig.index('head')])]).position.reshape(-1, 3)
     radius = np.ptp(core[:, :2], axis=0).mean() / 2 * rig.size
     figures = [f'{value:.2f}' for value in (length, width, mesh.position[..., 2].max() * rig.size, radius)]
     lengths = ', '.join(f'{clip} {seconds:.3g}' for clip, (seconds, _) in animations.items())
-    return '| ' + ' | '.join([name, *figures, str(len(mesh)), str(len(rig.bones)), f'{rig.walk_speed:.2f}', lengths]) + ' |'
+    cells = [name, *figures, str(len(mesh)), str(len(rig.bones)), f'{rig.walk_speed:.2f}', lengths]
+    return f'| {" | ".join(cells)} |'
 
 
 def update_readme(rows):

@@ -14,7 +14,7 @@ def sweet_face(rig, head, eye, iris, blush='#FF8FA0'):
     rig.add('head', head, smile(head, (0, -1, -0.1), eye * 0.62), dots(head, blush, [(0.72, -0.72, -0.12, eye * 0.45)]))
 
 
-def segmented(rig, start, end, radii, colours, sides=10, pinch=0.8):
+def segmented(rig, start, end, radii, colours, crease, sides, pinch):
     """Returns a plump, ringed body lying from y = `start` to `end`, and the centre of each ring, which gets a bone."""
     count = len(radii)
     t = steps(count * 3)
@@ -26,7 +26,8 @@ def segmented(rig, start, end, radii, colours, sides=10, pinch=0.8):
     centres = [np.array([0, start + (i + 0.5) / count * (end - start), radii[i] + 0.05]) for i in range(count)]
     for number, centre in enumerate(centres, 1):
         rig.bone(f'segment{number}', centre)
-    return airbrush(body.smooth(), colours, SKIN), centres
+    airbrush(body.smooth(), colours, SKIN)
+    return body.tint(crease, np.cos(body.along * count * 2 * np.pi) * 0.85), centres
 
 
 def bind_segments(rig, mesh, centres):
@@ -45,9 +46,10 @@ def curl(rig, count, fall):
 def aphid():
     colours = ('#FFB3B8', '#FFE9DC')
     rig = Rig((0, 0.05, 0.3), stride=0.24, cycle=0.35)
-    body = lump((0, 0.13, 0.36), (0.33, 0.37, 0.28), colours, 16, 10, 6, taper=-0.12)
+    body = lump((0, 0.13, 0.36), (0.33, 0.37, 0.28), colours, 18, 12, 6, taper=-0.12)
     spots = dots(body, '#FF7F9C', [(0, -0.2, 1, 0.075), (0, 0.5, 1, 0.06), (0, 1, 0.6, 0.045), (0.8, 0, 0.7, 0.055)])
-    pipe = tube([(0.17, 0.32, 0.5, 0.045), (0.22, 0.41, 0.62, 0.028), (0.25, 0.46, 0.68, 0.05), (0.26, 0.48, 0.7, 0)], 6)
+    pipe = tube([(0.17, 0.32, 0.5, 0.045), (0.22, 0.41, 0.62, 0.028), (0.25, 0.46, 0.68, 0.05), (0.26, 0.48, 0.7, 0)],
+                6)
     rig.add(rig.bone('abdomen', (0, -0.05, 0.3)), body, spots, pipe.paint(colours[0], SKIN).fade('#F5648C').pair())
     rig.bone('head', (0, -0.18, 0.3))
     sweet_face(rig, lump((0, -0.3, 0.33), (0.23, 0.19, 0.195), colours), 0.098, '#D8447A', '#FF7F9C')
@@ -59,7 +61,7 @@ def aphid():
 def caterpillar():
     colours = ('#FFD84A', '#FFF7A8')
     rig = Rig((0, 0, 0.23), stride=0.2, cycle=0.4)
-    body, centres = segmented(rig, -0.42, 0.72, (0.2, 0.22, 0.21, 0.19, 0.16), colours, 10, 0.74)
+    body, centres = segmented(rig, -0.42, 0.72, (0.2, 0.22, 0.21, 0.19, 0.16), colours, '#F59A2A', 12, 0.7)
     extras = [horn((0, 0.6, 0.3), (0, 0.74, 0.55), 0.05, ('#FF8A3C', '#F0503C'), (0, 0.04, -0.02))]
     for i, centre in enumerate(centres):
         extras.append(spot(body, (0, 0, 1), (0.08, 0.06), origin=centre).paint('#FF8A3C', SKIN))
@@ -101,21 +103,22 @@ def snail():
     foot = lump((0, 0.08, 0.07), (0.25, 0.58, 0.12), ('#FFC890', '#FFEBC4'), 10, 8, gloss=SKIN, taper=0.3)
     foot.warp(lambda x, y, z: (x, y, np.maximum(z, 0.005)))
     rig.add_bendy(foot, ('head', 'body', 'tip'), (-0.4, 0.05, 0.6), foot.position[..., 1])
-    neck = airbrush(tube([(0, -0.12, 0.08, 0.1), (0, -0.31, 0.16, 0.155), (0, -0.39, 0.36, 0.14)], 10, 3), colours, SKIN)
+    neck = airbrush(tube([(0, -0.12, 0.08, 0.1), (0, -0.31, 0.16, 0.155), (0, -0.39, 0.36, 0.14)], 10, 3), colours,
+                    SKIN)
     head = lump((0, -0.42, 0.39), (0.195, 0.175, 0.165), colours, 12, 6, gloss=SKIN)
     stalk = tube([(0.07, -0.42, 0.48, 0.05), (0.1, -0.42, 0.58, 0.034), (0.125, -0.44, 0.68, 0.04)], 5)
     rig.add('head', neck, head, stalk.paint(colours[0], SKIN).pair(), smile(head, (0, -1, 0.25), 0.075),
             dots(head, '#FF9AA0', [(0.7, -0.7, 0.3, 0.045)]))
     eyeballs(rig, (0.13, -0.45, 0.72), (0.3, -1, 0.4), 0.105, '#8A5AD8', sides=10, sweep=1, hide_in=(0, -0.42, 0.4))
-    shell = lump((0, 0.14, 0.45), (0.22, 0.33, 0.33), ('#F5586A', '#FF8A7A'), 12, 7)
-    t = np.linspace(0, 1, 25)
-    angle, reach = 3.6 - t * 4.3 * np.pi, 0.25 * (1 - t) ** 1.05
-    coil = np.c_[0.075 + 0.17 * t ** 0.8, 0.14 - reach * np.sin(angle + 3.0), 0.45 - reach * np.cos(angle + 3.0),
-                 0.135 * (1 - t) + 0.035]
-    coil[0, 3] = coil[-1, 3] = 0
-    whorl = airbrush(tube(coil, 6, up=(1, 0, 0)), ('#F5586A', '#FF9480')).fade('#FFD27A', 0.15, 0.9)
-    whorl.tint('#FFF0D0', (whorl.normal[..., 0] - 0.75) * 3)
-    rig.add(rig.bone('abdomen', (0, 0.1, 0.2)), shell, whorl.pair())
+    shell = airbrush(egg((0.35, 0.27, 0.35), 18, 8).turn(z=90), ('#EE4060', '#FF7F70'))
+    shell.tint('#FFB85A', (abs(shell.position[..., 0]) - 0.17) * 9).band(3.7 / 8, 4.3 / 8, '#FFE9C0')
+    t = np.linspace(0, 1, 29)
+    angle, reach = 3.4 + t * 5 * np.pi, 0.97 - 0.92 * t ** 1.25
+    coil = np.c_[0.265 * np.sqrt(1 - reach ** 2), 0.345 * reach * np.sin(angle), 0.345 * reach * np.cos(angle),
+                 0.034 - 0.012 * t]
+    coil[[0, -1], 3] = 0
+    whorl = tube(coil, 4, up=(1, 0, 0)).paint('#FFF3DA', SHELL)
+    rig.add(rig.bone('abdomen', (0, 0.1, 0.2)), (shell + whorl.pair()).move((0, 0.15, 0.46)))
     rig.fall, rig.limp = 88, {'head': (-10, -25, 0)}
     return rig
 
@@ -123,7 +126,7 @@ def snail():
 def centipede():
     colours = ('#7CCBF5', '#DDF6FF')
     rig = Rig((0, 0, 0.2), stride=0.2, cycle=0.25)
-    body, centres = segmented(rig, -0.48, 0.7, (0.15, 0.165, 0.165, 0.155, 0.14, 0.12), colours, 8, 0.7)
+    body, centres = segmented(rig, -0.48, 0.7, (0.15, 0.165, 0.165, 0.155, 0.14, 0.12), colours, '#4A94E8', 10, 0.68)
     body = pale_belly(body.scale((1.2, 1, 1)), '#FFFFFF')
     extras = [horn((0.04, 0.62, 0.2), (0.17, 0.86, 0.32), 0.035, ('#4A7CE0', '#FFFFFF'), (0.03, 0, -0.03), 5).pair()]
     for i, centre in enumerate(centres):
@@ -141,9 +144,9 @@ def centipede():
 def glow_grub():
     colours = ('#F5E2C0', '#FFFBEA')
     rig = Rig((0, 0, 0.27), stride=0.2, cycle=0.4)
-    body, centres = segmented(rig, -0.34, 0.42, (0.23, 0.27, 0.25, 0.19), colours, 12, 0.84)
-    lamp = egg((0.19, 0.24, 0.19), 10, 6, 0.25).turn(x=50).move((0, 0.47, 0.45)).paint('#6AF53C', 0, 1)
-    extras = [lamp.fade('#FAFFB0', 0.2, 0.8)]
+    body, centres = segmented(rig, -0.34, 0.42, (0.23, 0.27, 0.25, 0.19), colours, '#E8B078', 14, 0.82)
+    lamp = egg((0.2, 0.23, 0.2), 12, 6, 0.1).turn(x=50).move((0, 0.47, 0.45)).paint('#6AF53C', SHELL, 0.75)
+    extras = [lamp.fade('#FAFFB0', 0.3, 0.85).band(3 / 6, 3.3 / 6, '#3CD05A').band(4 / 6, 4.25 / 6, '#6AE84A')]
     for i, centre in enumerate(centres):
         extras.append(spot(body, (0.6, 0, 1), 0.052, origin=centre).paint('#5AF0B4', 0, 1).pair())
         if i < 3:

@@ -77,8 +77,12 @@ def crown(centre, radius, tilt=0, jewel='#F0304C'):
 
 def wing(base, tip, width, colours=('#9FDDF5', '#FFFFFF'), edge=None):
     """A rounded wing, widest near its tip."""
-    blade = leaf(base, tip, width, 0.08).paint(colours[0], SHELL, 0.3).fade(colours[1], 0.15, 0.7)
-    return blade.band(4 / 6, 1, edge) if edge else blade
+    span = np.subtract(base, tip)
+    blade = leaf((0, 0, 0), (0, np.linalg.norm(span), 0), width, 0.08, rings=8)
+    blade.paint(colours[0], SKIN, 0.3).fade(colours[1], 0.15, 0.65)
+    if edge:
+        blade.fade(edge, 0.55, 0.85)
+    return blade.aim(span).move(base)
 
 
 def smile(head, direction, width, colour='#5A1E22'):
@@ -103,9 +107,9 @@ def eyeballs(rig, centre, facing, radius, iris, lid=None, frown=28, sides=12, sw
     pupil.tint(iris, smoothstep(0.1, -0.6, pupil.position[..., 2]) * smoothstep(0.5, 1, pupil.along))
     gaze = pupil.move((0, -0.06 * cheap, 0)).turn(x=-4, z=-13)
     if lid is not None:
-        hood = cap(1.17, 72, 10, 2).paint(lid, SHELL)
-        gaze += hood.fade(darker(lid, 0.8), 0.5, 1).turn(x=-90).turn(y=-frown)
-    glints = [place(cap(1.1, 14, 5 if cheap else 6).turn(x=-8 if lid else -20, z=-13 - 14 * side), side)
+        hood = cap(1.15, 70, 10, 2).paint(lid, SKIN)
+        gaze += hood.fade(darker(lid, 0.8), 0.5, 1).turn(x=-100).turn(y=-frown)
+    glints = [place(cap(1.1 + 0.05 * cheap, 14, 5 if cheap else 6).turn(x=-8 if lid else -20, z=-13 - 14 * side), side)
               for side in (1, -1)]
     ends = [(x, y, z) for x, y in ((-0.66, -0.84), (0, -1.12), (0.66, -0.84)) for z in (0.16, -0.16)]
     stroke = Mesh.from_faces(ends, [(0, 1, 3, 2), (2, 3, 5, 4)])
@@ -119,7 +123,7 @@ def eyeballs(rig, centre, facing, radius, iris, lid=None, frown=28, sides=12, sw
 def eyes(rig, head, radius, iris, direction=(0.55, -0.72, 0.5), **style):
     """Sets the eyes into a head."""
     point, normal = surface(head, direction)
-    eyeballs(rig, point - normal * radius * 0.18, normal + (0, -0.35, 0), radius, iris, **style)
+    eyeballs(rig, point - normal * radius * 0.26, normal + (0, -0.35, 0), radius, iris, **style)
 
 
 def antennae(rig, base, elbow, tip, colour, knob, radius=0.016, bulb=0.04, sides=5, extra=()):
@@ -140,7 +144,8 @@ def jaws(rig, base, length, radius, colours, teeth=0, rise=0.0, sides=6, rings=4
     """Adds a pair of hooked mandibles."""
     x, y, z = base
     path = [(x, y + 0.02, z, radius * 0.85), (x + length * 0.25, y - length * 0.4, z + rise * 0.3, radius),
-            (x + length * 0.1 - x * 0.1, y - length * 0.8, z + rise * 0.7, radius * 0.7), (x * 0.3, y - length, z + rise, 0)]
+            (x + length * 0.1 - x * 0.1, y - length * 0.8, z + rise * 0.7, radius * 0.7),
+            (x * 0.3, y - length, z + rise, 0)]
     parts = [tube(path, sides, rings, flat=0.8).paint(colours[0], SHELL).fade(colours[1], 0.1, 0.6)]
     for share in np.linspace(0.38, 0.66, teeth):
         root = np.array([x + length * 0.17, y - length * share, z + rise * share * 0.8])
@@ -154,12 +159,12 @@ def leg(rig, hip, knee, foot, radius, colours, phase, style='boot', thigh=1.15, 
     upper = [(*hip, radius * 0.85), (*((hip + knee) / 2 + (0, 0, radius * 0.3)), radius * thigh), (*knee, radius)]
     down = foot - knee
     if style == 'plain':
-        path, knee_at = [upper[0], (*knee, radius * 1.1), (*(foot - down * 0.16), radius), (*foot, 0)], 1 / 3
+        path, knee_at = [upper[0], (*knee, radius * 1.1), (*(foot - down * 0.16), radius * 0.9), (*foot, 0)], 1 / 3
     elif style == 'claw':
         path, knee_at = upper + [(*(knee + down * 0.45 + (radius * 0.6, 0, 0)), radius * 1.05), (*foot, 0)], 0.5
     else:
-        path, knee_at = upper + [(*(knee + down * 0.55), radius * 0.75), (*(foot + (0, 0, radius * 0.8)), radius * 1.4),
-                                 (*(foot - (0, 0, 0.004)), 0)], 0.4
+        path, knee_at = upper + [(*(knee + down * 0.55), radius * 0.75),
+                                 (*(foot + (0, 0, radius * 0.8)), radius * 1.4), (*foot, 0)], 0.4
     across = np.cross(knee - hip, down)
     mesh = tube(path, sides, up=unit(across)).paint(colours[0], SKIN).fade(colours[1], 0.55, 0.8)
     rig.add_legs(mesh, hip, knee, foot, phase, knee_at, **binding)

@@ -38,7 +38,8 @@ class Document:
         if bounds:
             extra.update(min=values.min(0).tolist(), max=values.max(0).tolist())
         return self._append('accessors', {'bufferView': self._append('bufferViews', view), 'count': len(values),
-                                          'componentType': _COMPONENTS[dtype], 'type': _TYPES[values.shape[1]], **extra})
+                                          'componentType': _COMPONENTS[dtype], 'type': _TYPES[values.shape[1]],
+                                          **extra})
 
     def node(self, name, position=(0, 0, 0), parent=0, **extra):
         """Adds a node at a position relative to its parent, and returns its index."""
@@ -101,7 +102,8 @@ class Document:
         self.json['buffers'] = [{'byteLength': len(self.data)}]
         text = json.dumps(self.json, separators=(',', ':')).encode()
         text += b' ' * (-len(text) % 4)
-        chunks = struct.pack('<I4s', len(text), b'JSON') + text + struct.pack('<I4s', len(self.data), b'BIN') + self.data
+        chunks = struct.pack('<I4s', len(text), b'JSON') + text
+        chunks += struct.pack('<I4s', len(self.data), b'BIN') + self.data
         Path(path).parent.mkdir(parents=True, exist_ok=True)
         Path(path).write_bytes(struct.pack('<4sII', b'glTF', 2, 12 + len(chunks)) + chunks)
 

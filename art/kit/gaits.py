@@ -47,6 +47,7 @@ def idle(rig, t):
     pose.turn('antenna.R', x=10 * wave(t, 2, 0.55), y=6 * wave(t, 3, 0.4))
     pose.turn('jaw', z=16 * pulse(t, 0.5, 0.6, 0.62, 0.7) + 12 * pulse(t, 0.7, 0.77, 0.78, 0.85))
     pose.turn('wing', y=5 * wave(t, 2))
+    pose.turn('case', z=-7 * pulse(t, 0.1, 0.2, 0.25, 0.35))
     pose.turn('arm', x=5 * wave(t, 2, 0.2))
     pose.turn('claw', x=-5 * wave(t, 2, 0.35))
     pose.turn('pincer', z=10 * wave(t, 2))
@@ -136,9 +137,8 @@ def _fallen(rig, share):
 
 def resting_drop(rig, mesh):
     """Returns how far the body must move up (or down) to lie on the ground once it has rolled over."""
-    trunk = [i for i, (name, _, _) in enumerate(rig.bones) if name.startswith(('body', 'abdomen', 'segment'))]
     heights = _fallen(rig, 1).apply(mesh).position[..., 2]
-    return -np.percentile(heights[np.isin(mesh.joints[..., 0], trunk)], 6)
+    return -np.percentile(heights[np.isin(mesh.joints[..., 0], rig.trunk())], 6)
 
 
 def death(rig, t, drop):

@@ -1,6 +1,7 @@
 """Draws a mesh as a toon-shaded sticker, for portraits."""
 import struct
 import zlib
+from itertools import product
 from pathlib import Path
 
 import numpy as np
@@ -54,10 +55,9 @@ def light(pixels):
 
 def _least_around(values, radius):
     least = values.copy()
-    for angle in np.arange(24) * np.pi / 12:
-        for reach in (radius / 2, radius):
-            shift = (round(reach * np.sin(angle)), round(reach * np.cos(angle)))
-            least = np.minimum(least, np.roll(values, shift, (0, 1)))
+    for shift in product(range(-int(radius), int(radius) + 1), repeat=2):
+        if np.hypot(*shift) <= radius:
+            np.minimum(least, np.roll(values, shift, (0, 1)), out=least)
     return least
 
 
@@ -74,7 +74,7 @@ def sticker(mesh, yaw, pitch, size=256, outline=6, samples=3):
     colour = colour * (1 - 0.8 * behind) + rgb(INK) * 0.5 * behind
     colour[~solid] = rgb(INK)
     srgb = np.where(colour < 0.0031308, colour * 12.92, 1.055 * colour ** (1 / 2.4) - 0.055)
-    picture = np.dstack([srgb, _least_around(depth, outline * samples) < 100])
+    picture = np.dstack([srgb, ~_least_around(~solid, outline * samples)])
     return picture.reshape(size, samples, size, samples, 4).mean((1, 3))
 
 

@@ -28,7 +28,8 @@ class Rig:
         self.hovers = False
         self.fall = 165  # How far it rolls over when it dies.
         self.limp, self.wind_up, self.strike = {}, {}, {}  # Its own touches to key poses; see Pose.blend.
-        self.sockets = {}
+        self.sockets = {}  # Empty nodes under the model's root, by name.
+        self.portrait_view = (-42, 24)  # Yaw and pitch.
 
     @property
     def walk_speed(self):
@@ -37,6 +38,10 @@ class Rig:
 
     def index(self, name):
         return [bone[0] for bone in self.bones].index(name)
+
+    def trunk(self):
+        """Returns the indices of the bones that carry the body's bulk."""
+        return [i for i, bone in enumerate(self.bones) if bone[0].startswith(('body', 'abdomen', 'segment', 'case'))]
 
     def bone(self, name, pivot, parent='body'):
         self.bones.append((name, self.index(parent), np.array(pivot, float)))
@@ -138,12 +143,12 @@ class Pose:
         for leg, step, curl in zip(self.rig.legs, self.steps, self.curls):
             planted = matrices[self.rig.index(leg.parent)].inverted() @ (leg.foot + Vector(step))
             span = leg.foot - leg.hip
-            curled = leg.hip + Vector((span.x * 0.3, span.y * 0.55, -span.length * 0.72)) + Vector(step)
+            curled = leg.hip + Vector((span.x * 0.5, span.y * 0.6, -span.length * 0.68)) + Vector(step)
             self._reach(leg, planted.lerp(curled, curl), local)
         return local
 
     def _reach(self, leg, target, local):
-        """Bends a leg so that its foot is at `target`, in its parent's resting space. The thigh stretches if it must."""
+        """Bends a leg so that its foot is at `target`, in its parent's resting space; the thigh may stretch."""
         lower = local[self.rig.index(leg.lower)]
         swing = (leg.foot - leg.hip).rotation_difference(target - leg.hip)
         if leg.upper is None:
@@ -152,7 +157,8 @@ class Pose:
             return
         thigh, shin, reach = leg.knee - leg.hip, leg.foot - leg.knee, target - leg.hip
         length = max(thigh.length, reach.length * 1.03 - shin.length)
-        ahead = np.clip((length ** 2 - shin.length_squared + reach.length_squared) / (2 * reach.length), -length, length)
+        ahead = np.clip((length ** 2 - shin.length_squared + reach.length_squared) / (2 * reach.length), -length,
+                        length)
         normal = thigh.cross(shin).normalized()
         bent = swing @ normal
         direction = reach.normalized()
