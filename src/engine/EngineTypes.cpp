@@ -1,0 +1,7 @@
+#include "engine/EngineTypes.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {}
+
+}  // namespace Engine

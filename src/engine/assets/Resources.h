@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Application.h"
+#include "engine/core/Task.h"
+
+namespace Engine {
+
+/// Loads assets and templates from the content folder, each once, and owns them. Main thread only.
+///
+/// A name is a path without extension, "models/items/meat"; one without a folder is looked up in "resources/".
+/// `T` is an asset class, or for a template `SceneObject` or a component of its root.
+class Resources final : public Subsystem {
+public:
+    static Resources& Get() { return Application::System<Resources>(); }
+
+    /// Null if there is no such resource or it is no `T`. A damaged one is null too, after one error line.
+    template <class T>
+    static Ref<T> Load(std::string_view name) {
+        return Cast<T>(Get().TryLoad(name, TypeOf<T>()));
+    }
+
+    /// The same, in a later frame.
+    template <class T>
+    static Task<Ref<T>> LoadAsync(std::string name) {
+        const Task<> nextFrame = CompletedTask();
+        co_await nextFrame;
+        co_return Load<T>(name);
+    }
+
+    /// A new asset that is made by code.
+    template <class T, class... Args>
+    static T& Create(Args&&... args) {
+        return static_cast<T&>(Get().Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    /// Frees an asset, but not what it refers to. Loading its name again reads it anew.
+    static void Release(const Asset& asset);
+
+    /// What a reference in content stands for: a resource's name, or an asset written in place.
+    /// Throws `ContentError` if there is no such thing or it is of another type.
+    Object& Resolve(const JsonReader& reference, const TypeInfo& wanted);
+
+private:
+    Object* TryLoad(std::string_view name, const TypeInfo& wanted);
+    /// The asset or the template's root; null if there is no such file.
+    Object* Fetch(std::string_view name, const TypeInfo& wanted);
+    Object& Decode(const std::string& file, const std::string& extension, const TypeInfo& type);
+    Object& ReadDocument(const std::string& file);
+    /// `loaded` learns of the asset before its fields are read, since they may lead back to it.
+    Asset& ReadAsset(const JsonReader& definition, const TypeInfo* defaultType, Ref<Object>& loaded);
+    Asset& Adopt(std::unique_ptr<Object> asset);
+
+    std::map<std::string, Ref<Object>> _byFile;
+    std::vector<std::unique_ptr<Object>> _assets;
+};
+
+}  // namespace Engine

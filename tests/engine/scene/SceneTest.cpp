@@ -1,0 +1,116 @@
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/ViewPool.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Engine::RectTransform;
+using testing::ElementsAre;
+
+std::vector<std::string> calls;
+
+struct Witness final : Component, Engine::ViewPool::IPooledView {
+    static void Describe(TypeBuilder<Witness>& type) { type.Field("label", &Witness::label); }
+
+    void Awake() override { calls.push_back("awake " + label); }
+    void OnEnable() override { calls.emplace_back("enable"); }
+    void Start() override { calls.emplace_back("start"); }
+    void Update() override { calls.emplace_back("update"); }
+    void LateUpdate() override { calls.emplace_back("late"); }
+    void OnDisable() override { calls.emplace_back("disable"); }
+    void OnDestroy() override { calls.emplace_back("destroy"); }
+    void OnSpawn() override { calls.emplace_back("spawn"); }
+    void OnDespawn() override { calls.emplace_back("despawn"); }
+
+    std::string label;
+};
+
+struct Thrower final : Component {
+    void Update() override { throw std::runtime_error("thrown"); }
+};
+
+struct SceneTest : EngineTest {
+    SceneTest() {
+        Engine::RegisterTypes<Witness, Thrower>();
+        calls.clear();
+    }
+
+    static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+};
+
+TEST_F(SceneTest, AComponentWakesWhenFirstActiveAndIsDestroyedAtTheEndOfTheFrame) {
+    const Ref<SceneObject> root =
+        Spawn(R"({"active": false, "children": [{"name": "A", "components": {"Witness": {"label": "a"}}}]})");
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    root->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("awake a", "enable"));
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("start", "update", "late"));
+
+    root->SetActive(false);
+    root->SetActive(true);
+    const Ref<Witness> witness = root->GetComponentInChildren<Witness>();
+    Destroy(*root);
+    EXPECT_TRUE(witness);
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("disable", "enable", "update", "late", "disable", "destroy"));
+    EXPECT_FALSE(witness);
+}
+
+TEST_F(SceneTest, AnExceptionFromOneComponentDoesNotStopTheNext) {
+    Spawn(R"({"components": {"Thrower": {}, "Witness": {}}})");
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), testing::Contains("update"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("thrown"));
+}
+
+TEST_F(SceneTest, AChildFollowsItsParentAndCanKeepItsPlaceInTheWorld) {
+    Transform& parent = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})").GetTransform();
+    Transform& child = Spawn(R"({"position": [3, 0, 0]})").GetTransform();
+    child.SetParent(parent);
+    EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(child.WorldScale(), IsNear(Vec3(1)));
+    EXPECT_THAT(child.Forward(), IsNear(Math::FORWARD));
+
+    const std::uint32_t version = child.Version();
+    parent.SetLocalPosition({1, 5, 0});
+    EXPECT_THAT(child.Position(), IsNear(Vec3(3, 5, 0)));
+    EXPECT_NE(child.Version(), version);
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+TEST_F(SceneTest, RectsFollowTheSizeOfTheirParent) {
+    SceneObject& root = Spawn(R"({"rect": {"size": [200, 100]}, "children": [
+        {"name": "Panel", "rect": {"stretch": [10, 20, 30, 0]}, "children": [
+            {"name": "Badge", "rect": {"pin": [1, 1], "position": [-5, -5], "size": 10}}]}]})");
+    root.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
+    const Ref<RectTransform> badge = root.GetTransform().Find("Panel/Badge").As<RectTransform>();
+    EXPECT_THAT(badge->Position(), IsNear(Vec3(165, 95, 0)));
+
+    badge->SetPosition({160, 100, 0});
+    EXPECT_THAT(badge->AnchoredPosition(), IsNear(Vec2(-10, 0)));
+}
+
+TEST_F(SceneTest, ThePoolHandsOutEachCopyOnceAndPlacesItAfresh) {
+    namespace ViewPool = Engine::ViewPool;
+    const Ref<Witness> original = Spawn(R"({"active": false, "components": {"Witness": {}}})").GetComponent<Witness>();
+    const Ref<Witness> first = ViewPool::Spawn(original);
+    first->GetTransform().SetLocalScale(Vec3(0));
+    ViewPool::Despawn(*first);
+    ViewPool::Despawn(*first);
+    EXPECT_THAT(TakeCalls(), ElementsAre("awake ", "enable", "spawn", "despawn", "disable"));
+
+    EXPECT_EQ(ViewPool::Spawn(original, {1, 2, 3}, Quat()), first);
+    EXPECT_EQ(first->GetTransform().Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(first->GetTransform().LocalScale(), Vec3(1));
+    EXPECT_NE(ViewPool::Spawn(original), first);
+
+    ViewPool::Despawn(*original);
+    StepFrames();
+    EXPECT_FALSE(original) << "what is not the pool's is destroyed";
+}
+
+}  // namespace
