@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+struct WindowSettings {
+    std::string title;
+    std::filesystem::path icon;  ///< An SVG or PNG file, or nothing.
+    /// In the desktop's units. A real window shrinks, keeping its shape, until it fits the display.
+    int width = static_cast<int>(Screen::DEFAULT_SIZE.x);
+    int height = static_cast<int>(Screen::DEFAULT_SIZE.y);
+    bool isOffscreen = false;  ///< Only a surface to draw on, of exactly that many pixels; it needs no display.
+};
+
+/// The surface that the game is drawn on, with an OpenGL ES 3.0 context that is current on the main thread: 8-bit
+/// colour, 24-bit depth, stencil, no multisampling. It keeps `Screen` up to date, feeds `Input`, and tells the
+/// application of the focus and of a wish to quit.
+class Window final : public Subsystem {
+public:
+    /// Opens the application's one window. Throws a message for the player if there is no display or no OpenGL ES 3.0.
+    static Window& Open(const WindowSettings& settings);
+    /// Null unless one is open.
+    static Window* Current();
+
+    bool IsOffscreen() const { return _isOffscreen; }
+
+    /// The whole surface, in pixels.
+    Vec2 DrawableSize() const { return _drawableSize; }
+    /// The part of the surface that the picture takes, in pixels from the bottom left. Its size is `Screen::Size`.
+    Rect Viewport() const { return _viewport; }
+
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    void Create(const WindowSettings& settings);
+    void Poll();
+    void Dispatch(const SDL_Event& event);
+    void Measure();
+    Vec2 ToScreenPoint(int x, int y) const;
+
+    // Each is released by its own deleter, the last first.
+    std::shared_ptr<void> _video;
+    std::shared_ptr<SDL_Window> _window;
+    std::shared_ptr<void> _context;
+
+    Vec2 _drawableSize;
+    Vec2 _pixelsPerUnit;
+    Rect _viewport;
+    bool _isOffscreen = false;
+};
+
+}  // namespace Engine
