@@ -1,7 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/render/Sprite.h"
+
 namespace Engine {
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() { RegisterTypes<Sprite>(); }
 
 }  // namespace Engine
