@@ -1,0 +1,7 @@
+#include "gameplay/GameplayTypes.h"
+
+namespace Managements {
+
+void RegisterGameplayTypes() {}
+
+}  // namespace Managements

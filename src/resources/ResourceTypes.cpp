@@ -1,0 +1,7 @@
+#include "resources/ResourceTypes.h"
+
+namespace Korvane::ResourceDomain {
+
+void RegisterResourceTypes() {}
+
+}  // namespace Korvane::ResourceDomain

@@ -1,0 +1,7 @@
+#include "services/ServiceTypes.h"
+
+namespace Services {
+
+void RegisterServiceTypes() {}
+
+}  // namespace Services

@@ -1,0 +1,7 @@
+#include "ui/UiTypes.h"
+
+namespace UI {
+
+void RegisterUiTypes() {}
+
+}  // namespace UI
