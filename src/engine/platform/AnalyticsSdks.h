@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Application.h"
+
+namespace Engine {
+
+using AnalyticsValue = std::variant<bool, int, double, std::string>;
+using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsValue>>;
+
+/// "analytics.jsonl" in the data folder, one event to a line. It is all that the analytics back ends write to: nothing
+/// leaves the machine. A full file becomes "analytics.jsonl.1". If it cannot be written, that is said once.
+class AnalyticsJournal final : public Subsystem {
+public:
+    static constexpr std::uintmax_t MAX_BYTES = 1'000'000;
+
+    /// `custom` becomes a nested object, unless it is empty.
+    void Append(std::string_view service, std::string_view kind, const AnalyticsFields& fields,
+                const AnalyticsFields& custom = {});
+
+private:
+    void Write(const std::string& line);
+
+    std::ofstream _file;
+    bool _hasFailed = false;
+};
+
+/// The calls of the GameAnalytics back end. Events before `Initialize` are dropped.
+class GameAnalyticsSdk final : public Subsystem {
+public:
+    enum class ProgressionStatus { Start = 1, Complete, Fail };
+    enum class ResourceFlow { Source = 1, Sink };
+
+    class ITrackingListener {
+    public:
+        virtual ~ITrackingListener() = default;
+        virtual void GameAnalyticsATTListenerNotDetermined() = 0;
+        virtual void GameAnalyticsATTListenerRestricted() = 0;
+        virtual void GameAnalyticsATTListenerDenied() = 0;
+        virtual void GameAnalyticsATTListenerAuthorized() = 0;
+    };
+
+    static GameAnalyticsSdk& Get() { return Application::System<GameAnalyticsSdk>(); }
+
+    void Initialize();
+    /// There is nobody to ask here, so the answer, in a later frame, is "not determined".
+    void RequestTrackingAuthorization(ITrackingListener& listener);
+    void SetCustomDimension01(std::string dimension) { _dimension01 = std::move(dimension); }
+
+    /// Throws if a key of `customFields` is given twice.
+    void NewDesignEvent(std::string_view name, std::optional<float> value = {},
+                        const AnalyticsFields& customFields = {});
+    /// An empty `progression02` is left out.
+    void NewProgressionEvent(ProgressionStatus status, std::string_view progression01, std::string_view progression02,
+                             std::optional<int> score);
+    void NewResourceEvent(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
+                          std::string_view itemId);
+
+    /// Whether the platform wants the player asked before anything starts, as iOS does.
+    bool NeedsTrackingAuthorization = false;
+
+private:
+    void Send(std::string_view kind, AnalyticsFields fields, const AnalyticsFields& custom = {}) const;
+
+    std::string _dimension01;
+    bool _isInitialized = false;
+};
+
+/// The calls of the Facebook back end.
+class FacebookSdk final : public Subsystem {
+public:
+    static FacebookSdk& Get() { return Application::System<FacebookSdk>(); }
+
+    bool IsInitialized() const { return _isInitialized; }
+    /// Completes in a later frame.
+    void Init(Action<> onInitComplete, Action<bool> onHideGame);
+    void ActivateApp();
+
+    /// Tells whether the game is shown, as views of the back end cover and uncover it.
+    Signal<bool> GameShownChanged;
+
+private:
+    bool _isInitialized = false;
+};
+
+}  // namespace Engine
