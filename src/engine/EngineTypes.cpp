@@ -1,9 +1,13 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
 
-void RegisterEngineTypes() { RegisterTypes<Sprite>(); }
+void RegisterEngineTypes() {
+    RegisterTypes<Sprite>();
+    RegisterCanvasTypes();
+}
 
 }  // namespace Engine
