@@ -1,0 +1,88 @@
+#include "gameplay/statemachine/StateMachineSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Systems::StateMachine::Core {
+
+using Abstraction::ITransition;
+using Abstraction::StatePtr;
+
+std::span<const std::shared_ptr<ITransition>> StateMachineSystem::CurrentStateTransitions() const {
+    if (!_current) return {};
+    return _current->Transitions;
+}
+
+void StateMachineSystem::AddState(StatePtr state, Abstraction::TransitionList transitions) {
+    if (!state || std::ranges::count(transitions, nullptr) > 0) {
+        throw Engine::NullReferenceError("A state or one of its transitions is missing");
+    }
+    if (Find(state->Id())) throw Engine::DuplicateKeyError(fmt::format("There is already a state {}", state->Id()));
+
+    _dataTable.push_back(std::make_shared<Data::StateDataItem>(state, std::move(transitions)));
+    if (!_current) ChangeState(state->Id());
+}
+
+void StateMachineSystem::ClearStateMachine() {
+    _dataTable.clear();
+    _current = nullptr;
+}
+
+bool StateMachineSystem::RemoveState(StatePtr state) {
+    if (!state) throw std::invalid_argument("the input state is invalid");
+    const Item removed = Find(state->Id());
+    if (!removed) return false;
+
+    std::erase(_dataTable, removed);
+    for (const Item& item : _dataTable) {
+        std::erase_if(item->Transitions, [&](const auto& transition) { return transition->TargetState() == state; });
+    }
+    if (CurrentState() == state.get() && !_dataTable.empty()) ChangeState(_dataTable.front()->State->Id());
+    return true;
+}
+
+void StateMachineSystem::ForceChangeState(std::string_view id) {
+    if (!Find(id)) return;
+    DeactivateTransitions();
+    ChangeState(id);
+}
+
+void StateMachineSystem::UpdateMachine() {
+    if (!_current) return;
+    Item item = _current;  // Keeps the state alive, should it clear the machine.
+    item->State->OnStateUpdate();
+    if (item != _current) item = _current;
+
+    for (std::size_t i = 0; _current && item == _current && i < item->Transitions.size(); ++i) {
+        ITransition& transition = *item->Transitions[i];
+        if (!transition.TransitionUpdate() || !transition.TargetState()) continue;
+        const StatePtr target = transition.TargetState();
+        DeactivateTransitions();
+        ChangeState(target->Id());
+        return;
+    }
+}
+
+StateMachineSystem::Item StateMachineSystem::Find(std::string_view id) const {
+    const auto found = std::ranges::find_if(_dataTable, [id](const Item& item) { return item->State->Id() == id; });
+    return found != _dataTable.end() ? *found : nullptr;
+}
+
+void StateMachineSystem::DeactivateTransitions() const {
+    for (const auto& transition : CurrentStateTransitions()) transition->OnTransitionDeactivate();
+}
+
+void StateMachineSystem::ChangeState(std::string_view id) {
+    const Item next = Find(id);
+    if (!next) throw Engine::KeyNotFoundError(fmt::format("There is no state {}", id));
+    const StatePtr oldState = _current ? _current->State : nullptr;
+
+    for (const auto& transition : next->Transitions) transition->OnTransitionActivate();
+    if (oldState) oldState->OnExitState(next->State.get());
+    _current = next;
+    next->State->OnEnterState(oldState.get());
+    _onStateChanged(oldState.get(), next->State.get());
+}
+
+}  // namespace Systems::StateMachine::Core
