@@ -1,7 +1,9 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/swarm/SwarmTypes.h"
+
 namespace Managements {
 
-void RegisterGameplayTypes() {}
+void RegisterGameplayTypes() { Gameplay::Swarm::RegisterSwarmTypes(); }
 
 }  // namespace Managements

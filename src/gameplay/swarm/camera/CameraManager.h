@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/Tween.h"
+#include "frame/Prelude.h"
+#include "gameplay/swarm/camera/CameraData.h"
+
+namespace Engine {
+class Camera;
+class VirtualCamera;
+}  // namespace Engine
+
+namespace Services::Abstraction::Swarm {
+class ISwarmService;
+}
+
+namespace Managements::Camera {
+
+class CameraFocusHandler;
+
+/// Follows the leader from above and behind: further off at each rank, closer in a fight, closest at the leader's
+/// death.
+class CameraManager final : public Component, public IInitializable {
+public:
+    static void Describe(TypeBuilder<CameraManager>& type);
+
+    Ref<Engine::Camera> MainCamera() const { return _mainCamera; }
+
+    void Initialize(IServiceProvider& services) override;
+    void Setup(Ref<Transform> leader);
+
+    /// Queues a shot of `target`. `onFocusEnd` is called once the camera is back on the leader. Times are in seconds.
+    void FocusOnTarget(Ref<Transform> target, Action<> onFocusReached = nullptr,
+                       std::optional<float> customDuration = std::nullopt,
+                       std::optional<float> customBlend = std::nullopt, Action<> onFocusEnd = nullptr);
+
+private:
+    void ApplySwarmLevel();
+    void OnAttackStateChanged(ELeaderAttackState state);
+    void OnLeaderDie();
+    void OnLeaderSpawn();
+    void ZoomInDeadBody(bool isOn);
+    void UpdateZoom();
+    void TweenHeight(float height);
+    Vec3 OffsetAt(float height) const { return {0, height, -height * _angleCotangent}; }
+
+    Ref<Engine::Camera> _mainCamera;
+    Ref<Engine::VirtualCamera> _virtualCamera;
+    Ref<CameraFocusHandler> _cameraFocusHandler;
+    float _angle = 45;        ///< The pitch, in degrees.
+    float _zoomSpeed = 0;     ///< The share of the way to the wanted height that it covers in a second.
+    float _dieZoomSpeed = 0;  ///< The same while the leader is dead.
+
+    Services::Abstraction::Swarm::ISwarmService* _swarmService = nullptr;
+    IUpdateTask* _updateTask = nullptr;
+    Ref<Services::Data::Camera::CameraData> _cameraData;
+    Services::Data::Camera::CameraZoomData _cameraZoomData;
+    Engine::Tween _heightTween;
+    float _angleCotangent = 0;
+    float _value = 0;  ///< The wanted height.
+    float _currentZoomSpeed = 0;
+    bool _isDead = false;
+    bool _zoomInDeadBody = false;
+};
+
+}  // namespace Managements::Camera
