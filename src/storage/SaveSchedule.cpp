@@ -1,0 +1,48 @@
+#include "storage/SaveSchedule.h"
+
+namespace Korvane::StorageDomain::Core {
+
+using Abstraction::IStorageItem;
+
+IStorageItem& SaveSchedule::Add(std::shared_ptr<Object> model) {
+    auto* item = Cast<IStorageItem>(model.get());
+    if (item == nullptr) throw Engine::InvalidCastError("Only a storage item can be saved");
+    _owned.push_back(std::move(model));
+    _filesList.push_back({item});
+    return *item;
+}
+
+std::vector<IStorageItem*> SaveSchedule::RetireAll() {
+    std::vector<IStorageItem*> models;
+    for (const Entry& entry : std::exchange(_filesList, {})) models.push_back(entry.model);
+    return models;
+}
+
+bool SaveSchedule::IsPassDue(float deltaTime, int interval) {
+    _timeTmp += deltaTime;
+    return _timeTmp > static_cast<float>(interval);
+}
+
+// Both loops go by index, since an error listener may load another model.
+bool SaveSchedule::ContinuePass() {
+    for (std::size_t i = 0; i < _filesList.size(); ++i) {
+        IStorageItem& model = *_filesList[i].model;
+        if (_filesList[i].hasFailedInPass || !model.IsChanged()) continue;
+        if (!_write(model)) {
+            _filesList.at(i).hasFailedInPass = true;
+        } else if (!model.IsChanged()) {
+            return true;
+        }
+    }
+    for (Entry& entry : _filesList) entry.hasFailedInPass = false;
+    _timeTmp = 0;
+    return false;
+}
+
+void SaveSchedule::WriteAllChanged() {
+    for (std::size_t i = 0; i < _filesList.size(); ++i) {
+        if (_filesList[i].model->IsChanged()) _write(*_filesList[i].model);
+    }
+}
+
+}  // namespace Korvane::StorageDomain::Core

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "storage/IStorageItem.h"
+
+namespace Korvane::StorageDomain::Core {
+
+/// Owns the loaded models of a storage, and decides which of them is written when.
+class SaveSchedule {
+public:
+    /// Answers false if the model could not be written.
+    using Writer = Delegate<bool(Abstraction::IStorageItem&)>;
+
+    explicit SaveSchedule(Writer write) : _write(std::move(write)) {}
+
+    /// Throws if the object is not a model.
+    Abstraction::IStorageItem& Add(std::shared_ptr<Object> model);
+    /// Stops saving all models, and returns them. They stay alive for those who hold them.
+    std::vector<Abstraction::IStorageItem*> RetireAll();
+
+    /// Gathers time. True from the end of the interval until the pass that it starts is over.
+    bool IsPassDue(float deltaTime, int interval);
+    /// Writes the first changed model; one that fails waits for the next pass, and the one after it has its turn.
+    /// False if none was left, which ends the pass.
+    bool ContinuePass();
+    void WriteAllChanged();
+
+private:
+    struct Entry {
+        Abstraction::IStorageItem* model = nullptr;
+        bool hasFailedInPass = false;
+    };
+
+    Writer _write;
+    std::vector<std::shared_ptr<Object>> _owned;
+    std::vector<Entry> _filesList;
+    float _timeTmp = 0;  ///< Seconds since the last pass ended.
+};
+
+}  // namespace Korvane::StorageDomain::Core

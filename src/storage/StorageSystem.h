@@ -1,0 +1,95 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "storage/IStorage.h"
+#include "storage/IStorageConfig.h"
+#include "storage/IStorageOperation.h"
+#include "storage/SaveFolder.h"
+#include "storage/SaveSchedule.h"
+#include "storage/database/StorageDatabase.h"
+#include "storage/records/IPersistDataHandler.h"
+
+namespace Korvane::StorageDomain::Core {
+
+/// Keeps each model in a record file, and the single values in one text file.
+///
+/// Workers read and check the files and touch nothing of this object. What they have read is handed over on the main
+/// thread in the order of the requests, so their timing never shows in the game.
+class StorageSystem final : public Object, public Abstraction::IStorage, public Abstraction::IStorageOperation {
+public:
+    static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
+
+    static void Describe(TypeBuilder<StorageSystem>& type);
+
+    StorageSystem(Abstraction::IPersistDataHandler& fileHandler, const Abstraction::IStorageConfig& storageConfig);
+
+    std::string StorageRoot() const override { return _folder.Root(); }
+    Task<> WaitForLoading() override;
+
+    Abstraction::ErrorSignal& LogErrorListener() override { return _logErrorListener; }
+    void DeletePersistStorage(const std::string& storageName) override;
+    Task<> ReloadStorage(Action<> onDone) override;
+    bool ChangePersistStorage(bool isDeleteOldFiles) override;
+    void StorageUpdate(float deltaTime) override;
+    void ForceSave() override;
+
+private:
+    using IStorageItem = Abstraction::IStorageItem;
+    using StorageValue = Abstraction::StorageValue;
+    using ModelRead = Task<std::shared_ptr<Object>>;
+
+    struct Loading {
+        std::any task;                  ///< Empty unless it was asked for as a task.
+        IStorageItem* model = nullptr;  ///< Null until it is handed over.
+    };
+
+    /// What the main thread does once `read` has completed and all earlier hand-overs are done.
+    struct HandOver {
+        Task<> read;
+        std::function<void()> finish;
+    };
+
+    void LoadModel(const ModelRequest& request, ModelReceiver onLoad) override;
+    std::any LoadModelAsTask(const ModelRequest& request, const ModelPromise& promise) override;
+    void HandleNewLoading(const ModelRequest& request, const ModelPromise& promise);
+    ModelRead StartRead(const ModelRequest& request);
+    IStorageItem& FetchLoadingData(const ModelRequest& request, const ModelRead& read);
+    void ReloadStorageItemFiles();
+    void RejectUnreadable(std::string_view fileName, const std::exception& error);
+
+    void Enqueue(Task<> read, std::function<void()> finish);
+    Task<> RunHandOvers();
+    void FinishNextHandOver();
+
+    StorageValue ReadValue(const std::string& key, const StorageValue& fallback) override;
+    void WriteValue(const std::string& key, const StorageValue& value) override;
+    void EraseValue(const std::string& key, const StorageValue& kind) override;
+    StorageDatabase& Database();
+    Task<StorageDatabase> ReadDatabaseFiles() const;
+    void InstallDatabase(const Task<StorageDatabase>& read);
+
+    bool WriteModel(IStorageItem& model);
+    void WriteOnFile();
+    /// Tells the listeners, and answers false, if `operation` throws.
+    bool Attempt(const std::function<void()>& operation);
+
+    Abstraction::IPersistDataHandler* _fileHandler;
+    const Abstraction::IStorageConfig* _storageConfig;
+    Abstraction::ErrorSignal _logErrorListener;
+    SaveFolder _folder;
+    SaveSchedule _schedule{{this, &StorageSystem::WriteModel}};
+
+    std::map<std::string, Loading> _loadingTable;
+    std::deque<HandOver> _handOvers;
+    bool _isHandingOver = false;
+    std::exception_ptr _loadingError;
+
+    std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
+    bool _isDataChange = false;
+    bool _hasDatabaseFailedInPass = false;
+};
+
+}  // namespace Korvane::StorageDomain::Core

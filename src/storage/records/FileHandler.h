@@ -1,0 +1,64 @@
+#pragma once
+
+#include "storage/records/ICryptographyHandler.h"
+#include "storage/records/IPersistDataHandler.h"
+
+namespace Korvane::StorageDomain::Core {
+
+/// Keeps each record in a file of its own, which a write replaces as a whole or not at all. Any thread may call it.
+class FileHandler final : public Object, public Abstraction::IPersistDataHandler {
+public:
+    using Serializable = Abstraction::Serializable;
+    using IPersistDataHandler::LoadData;
+    using IPersistDataHandler::LoadDataAsync;
+    using IPersistDataHandler::LoadEncryptedData;
+
+    static void Describe(TypeBuilder<FileHandler>& type);
+
+    /// Without a cryptography handler it uses the default one.
+    FileHandler(const Abstraction::IStorageSerializationHandler& jsonHandler,
+                const Abstraction::ICryptographyHandler* cryptographyHandler);
+
+    std::optional<std::string> LoadStringData(Path path, Bytes key) override;
+    Task<std::optional<std::string>> LoadStringDataAsync(Path path, Bytes key) override;
+    bool SaveStringData(std::string_view data, Path path, Bytes key) override;
+
+    bool SaveData(Serializable data, Path path) override;
+    Task<bool> SaveDataAsync(Serializable data, Path path, Action<> onDone) override;
+    Task<Loaded> LoadDataAsync(Path path, const TypeInfo& dataType) override;
+
+    bool SaveData(Serializable data, Path path, Bytes key) override;
+    Task<bool> SaveDataAsync(Serializable data, Path path, Bytes key, Action<> onDone) override;
+    Loaded LoadData(Path path, Bytes key, const TypeInfo& dataType) override;
+    Task<Loaded> LoadDataAsync(Path path, Bytes key, const TypeInfo& dataType) override;
+
+    bool SaveEncryptedData(Serializable data, Encoding encoding, Path path, Bytes key, Bytes iv) override;
+    bool SaveEncryptedStringData(std::string_view data, Encoding encoding, Path path, Bytes key, Bytes iv) override;
+    Loaded LoadEncryptedData(Encoding encoding, Path path, Bytes key, Bytes iv, const TypeInfo& dataType) override;
+    Task<Loaded> LoadEncrypteDataAsync(Encoding encoding, Path path, Bytes key, Bytes iv,
+                                       const TypeInfo& dataType) override;
+
+    void DeleteData(Path path) override;
+
+    /// A whole text file.
+    static std::optional<std::string> LoadFile(Path path);
+    /// The same, but a missing file fails the task.
+    static Task<std::optional<std::string>> LoadFileAsync(Path path);
+    /// Writes the text and a line end.
+    static bool SaveDataStringFile(std::string_view data, Path path);
+    /// Reads a text that was saved without a key.
+    static std::optional<std::string> LoadDataStringFile(Path path);
+
+    Loaded LoadFile(Path path, Bytes key, const TypeInfo& dataType);
+    Loaded LoadEncryptedFile(Encoding encoding, Path path, Bytes key, Bytes iv, const TypeInfo& dataType) const;
+
+private:
+    bool SaveHashedRecord(std::string_view text, Path path, Bytes key) const;
+    Loaded Deserialize(const std::optional<std::string>& text, const TypeInfo& dataType) const;
+    Task<bool> SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save, Action<> onDone) const;
+
+    const Abstraction::IStorageSerializationHandler* _jsonHandler;
+    const Abstraction::ICryptographyHandler* _cryptoHandler;
+};
+
+}  // namespace Korvane::StorageDomain::Core
