@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/render/Sprite.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     RegisterTypes<Sprite>();
     RegisterCanvasTypes();
+    RegisterAnimationTypes();
 }
 
 }  // namespace Engine

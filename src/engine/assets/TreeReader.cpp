@@ -10,14 +10,14 @@
 
 namespace Engine {
 
-namespace {
-
-/// The shallowest object of that name among `level` and below. Two at the same depth are an error.
-Transform* FindNearest(std::vector<Transform*> level, std::string_view name, const JsonReader& reference) {
+Transform* FindNearest(std::span<Transform* const> top, std::string_view name, std::string_view place) {
+    std::vector<Transform*> level(top.begin(), top.end());
     while (!level.empty()) {
         const auto count = std::ranges::count(level, name, &Transform::Name);
-        if (count > 1)
-            reference.Fail(fmt::format("{} objects are named \"{}\"; lead with a parent's name", count, name));
+        if (count > 1) {
+            throw ContentError(
+                fmt::format("{}: {} objects are named \"{}\"; lead with a parent's name", place, count, name));
+        }
         if (count == 1) return *std::ranges::find(level, name, &Transform::Name);
         std::vector<Transform*> below;
         for (const Transform* transform : level) std::ranges::copy(transform->Children(), std::back_inserter(below));
@@ -25,12 +25,6 @@ Transform* FindNearest(std::vector<Transform*> level, std::string_view name, con
     }
     return nullptr;
 }
-
-std::vector<Transform*> ChildrenOf(const Transform& parent) {
-    return {parent.Children().begin(), parent.Children().end()};
-}
-
-}  // namespace
 
 Object* SelectAs(Object& object, const TypeInfo& wanted) {
     if (wanted.IsInstance(object)) return &object;
@@ -113,6 +107,7 @@ Object& TreeReader::Resolve(const JsonReader& reference, const TypeInfo& wanted)
 
 SceneObject& TreeReader::FindObject(const JsonReader& reference) const {
     Transform* at = &_current->GetTransform();
+    const std::string place = reference.Place();
     bool isFirstStep = true;
     for (const auto part : std::views::split(std::string_view(reference.Text()), '/')) {
         const std::string_view step(part.begin(), part.end());
@@ -120,15 +115,15 @@ SceneObject& TreeReader::FindObject(const JsonReader& reference) const {
             at = at->Parent();
         } else if (step != ".") {
             // The first name is looked for in ever wider circles, so a nested template finds its own objects first.
-            Transform* found = FindNearest(ChildrenOf(*at), step, reference);
+            Transform* found = FindNearest(at->Children(), step, place);
             for (Transform* scope = at; isFirstStep && found == nullptr && scope->Parent();) {
                 scope = scope->Parent();
-                found = FindNearest(ChildrenOf(*scope), step, reference);
+                found = FindNearest(scope->Children(), step, place);
             }
             if (isFirstStep && found == nullptr) {
                 std::vector<Transform*> roots;
                 for (const SceneObject* root : _roots) roots.push_back(&root->GetTransform());
-                found = FindNearest(roots, step, reference);
+                found = FindNearest(roots, step, place);
             }
             at = found;
         }

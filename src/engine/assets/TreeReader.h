@@ -11,6 +11,9 @@ namespace Engine {
 /// The object itself if it is of that type, or else the first such component of a scene object, or else null.
 Object* SelectAs(Object& object, const TypeInfo& wanted);
 
+/// The shallowest object of that name among `top` and below, or null. Two at that depth are an error, led by `place`.
+Transform* FindNearest(std::span<Transform* const> top, std::string_view name, std::string_view place);
+
 /// Builds the dormant objects of a scene or a template from unfolded JSON, in two passes: first every object and
 /// component, then their fields, so that a reference can point anywhere in the file. Errors throw `ContentError`;
 /// unless `Finish` succeeds, the objects are destroyed again.
