@@ -1,15 +1,17 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
     RegisterTypes<Sprite>();
     RegisterCanvasTypes();
-    RegisterAnimationTypes();
 }
 
 }  // namespace Engine
