@@ -1,0 +1,29 @@
+#include "gameplay/progression/SwarmData.h"
+
+#include "gameplay/swarm/AntBody.h"
+
+namespace Services::Data::AntStat {
+
+void SwarmData::Describe(TypeBuilder<SwarmData>& type) {
+    type.Field("Level", &SwarmData::Level)
+        .Field("Sprite", &SwarmData::Sprite)
+        .Field("Count", &SwarmData::Count)
+        .Field("Health", &SwarmData::Health)
+        .Field("CarrySize", &SwarmData::CarrySize)
+        .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti)
+        .Field("XpReward", &SwarmData::XpReward);
+}
+
+void AntEggUpgradeCost::Describe(TypeBuilder<AntEggUpgradeCost>& type) { type.Field("Cost", &AntEggUpgradeCost::Cost); }
+
+void AntModelConfig::Describe(TypeBuilder<AntModelConfig>& type) {
+    type.Field("antModelTemplates", &AntModelConfig::_antModelTemplates);
+}
+
+Ref<AntModelConfig::AntBody> AntModelConfig::GetAntModelTemplate(int index) const {
+    if (index >= 0 && index < std::ssize(_antModelTemplates)) return _antModelTemplates[index];
+    Log::Error("Invalid index {} for AntModelConfig. Returning default template.", index);
+    return _antModelTemplates.at(0);
+}
+
+}  // namespace Services::Data::AntStat
