@@ -1,7 +1,9 @@
 #include "ui/UiTypes.h"
 
+#include "ui/screenstack/ScreenStackTypes.h"
+
 namespace UI {
 
-void RegisterUiTypes() {}
+void RegisterUiTypes() { RegisterScreenStackTypes(); }
 
 }  // namespace UI

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "engine/canvas/Image.h"
+
+namespace Korvane::UIDomain::Core {
+
+/// Fades the image on its object in and out, on scaled time, and deactivates itself when that has faded out.
+class BlackPanel : public Component {
+public:
+    static void Describe(TypeBuilder<BlackPanel>& type);
+
+    bool Activation() const { return GetSceneObject().ActiveSelf(); }
+    /// It keeps its alpha.
+    void SetActivation(bool state) { GetSceneObject().SetActive(state); }
+    void DisableScreen();
+
+protected:
+    void Prepare(std::string name);
+    /// Ends a fade-out, whose callback runs at once.
+    void BeginFadeIn(float seconds);
+    void BeginFadeOut(float seconds, Action<> fadeOutDone);
+
+    float _maxAlpha = 0.75f;
+    Ref<Engine::Image> _image;
+
+private:
+    void Update() final;
+    void FadeTo(float alpha, float change, float seconds);
+
+    float _targetAlpha = 0;
+    float _fadeSpeed = 0;  ///< Alpha per second; 0 while idle.
+    Action<> _fadeOutDone;
+};
+
+/// Dims everything under the top screen.
+class ImageBlackPanel final : public BlackPanel {
+public:
+    static void Describe(TypeBuilder<ImageBlackPanel>& type);
+
+    void Initialization(std::string name, Ref<Transform> parent);
+    /// Also moves it in front of its siblings.
+    void ShowIn();
+    void FadeOut(Action<> fadeOutDone) { BeginFadeOut(_fadeOutLength, std::move(fadeOutDone)); }
+
+    Ref<Transform> TransformRef() const { return GetTransform(); }
+    float TargetAlpha() const { return _maxAlpha; }
+    void SetTargetAlpha(float alpha) { _maxAlpha = alpha; }
+
+private:
+    float _fadeInLength = 0.15f;
+    float _fadeOutLength = 0.15f;
+};
+
+/// The same for a picture that stands alone, with a canvas of its own on its object to sort it by.
+class SpriteBlackPanel final : public BlackPanel {
+public:
+    static void Describe(TypeBuilder<SpriteBlackPanel>& type) { type.Extends<BlackPanel>(); }
+
+    void Initialization(std::string name) { Prepare(std::move(name)); }
+    void ShowIn(float seconds) { BeginFadeIn(seconds); }
+    void FadeOut(float seconds, Action<> fadeOutDone) { BeginFadeOut(seconds, std::move(fadeOutDone)); }
+    void SetSortingOrder(int order) { GetComponent<Engine::Canvas>()->SetSortingOrder(order); }
+    void SetAlpha(float alpha) { _image->SetAlpha(alpha); }
+};
+
+}  // namespace Korvane::UIDomain::Core

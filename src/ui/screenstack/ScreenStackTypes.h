@@ -1,0 +1,7 @@
+#pragma once
+
+namespace UI {
+
+void RegisterScreenStackTypes();
+
+}  // namespace UI

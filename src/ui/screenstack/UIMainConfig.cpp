@@ -1,0 +1,42 @@
+#include "ui/screenstack/UIMainConfig.h"
+
+namespace Korvane::UIDomain::Data {
+
+void UIScreenItemData::Describe(TypeBuilder<UIScreenItemData>& type) {
+    type.Field("_screenKey", &UIScreenItemData::_screenKey)
+        .Field("_screenTemplate", &UIScreenItemData::_screenTemplate);
+}
+
+void UIMainConfig::Describe(TypeBuilder<UIMainConfig>& type) {
+    type.Field("_screenItems", &UIMainConfig::_screenItems)
+        .Field("_mainCanvasTemplate", &UIMainConfig::_mainCanvasTemplate)
+        .Field("_screenCanvasTemplate", &UIMainConfig::_screenCanvasTemplate)
+        .Field("_screenBlackPanelTemplate", &UIMainConfig::_screenBlackPanelTemplate)
+        .Field("_screenLockPanelTemplate", &UIMainConfig::_screenLockPanelTemplate)
+        .Field("_popupTemplate", &UIMainConfig::_popupTemplate)
+        .Field("_popupTemplateCount", &UIMainConfig::_popupTemplateCount);
+}
+
+void UIMainConfig::SetScreensData(std::vector<UIScreenItemData> screens) {
+    std::erase_if(screens,
+                  [](const UIScreenItemData& item) { return item.ScreenKey().empty() || !item.ScreenTemplate(); });
+    _screenItems = std::move(screens);
+}
+
+void UIMainConfig::SetToastNotificationData(Ref<Engine::RectTransform> toastTemplate, int count) {
+    _popupTemplate = toastTemplate;
+    _popupTemplateCount = count;
+}
+
+void UIMainConfig::SetPanelData(Ref<Core::ImageBlackPanel> blackPanelTemplate, Ref<Transform> lockPanelTemplate) {
+    _screenBlackPanelTemplate = blackPanelTemplate;
+    _screenLockPanelTemplate = lockPanelTemplate;
+}
+
+void UIMainConfig::SetCanvasTemplates(Ref<Engine::Canvas> mainCanvasTemplate,
+                                      Ref<Engine::Canvas> screenCanvasTemplate) {
+    _mainCanvasTemplate = mainCanvasTemplate;
+    _screenCanvasTemplate = screenCanvasTemplate;
+}
+
+}  // namespace Korvane::UIDomain::Data
