@@ -26,6 +26,14 @@ void Resources::Release(const Asset& asset) {
     std::erase_if(Get()._assets, [&asset](const auto& owned) { return owned.get() == &asset; });
 }
 
+void Resources::Release(std::string_view name) {
+    const std::filesystem::path wanted = ContentDocument::FileOf(name, "");
+    for (const auto& [file, loaded] : Get()._byFile) {
+        const Asset* asset = loaded.As<Asset>();
+        if (asset != nullptr && std::filesystem::path(file).replace_extension() == wanted) Release(*asset);
+    }
+}
+
 Object& Resources::Resolve(const JsonReader& reference, const TypeInfo& wanted) {
     Object* found = nullptr;
     if (reference.IsObject()) {
@@ -44,10 +52,31 @@ Object& Resources::Resolve(const JsonReader& reference, const TypeInfo& wanted) 
     return *match;
 }
 
-Object* Resources::TryLoad(std::string_view name, const TypeInfo& wanted) {
+Object* Resources::Load(std::string_view name, const TypeInfo& wanted) {
     Object* found = nullptr;
-    Log::Guard([&] { found = Fetch(name, wanted); });
+    Log::Guard([&] { found = Get().Fetch(name, wanted); });
     return found != nullptr ? SelectAs(*found, wanted) : nullptr;
+}
+
+Task<Ref<Object>> Resources::LoadAsync(std::string name, const TypeInfo& wanted) {
+    const Task<> nextFrame = CompletedTask();
+    co_await nextFrame;
+    co_return Load(name, wanted);
+}
+
+Ref<Object> Resources::Import(const std::string& file, std::string bytes, const TypeInfo& wanted) {
+    const std::filesystem::path path(file);
+    if (std::ranges::count(wanted.Format.Extensions, path.extension().string()) > 0) {
+        return Get().Decode(file, std::move(bytes), wanted);
+    }
+    if (path.extension() != ".json") return nullptr;
+
+    const Json written = ParseJson(bytes, file);
+    ReadContext context(file, true);
+    Json document = ContentDocument::Unfold(JsonReader(written, context));
+    if (!written.contains("name")) document["name"] = path.stem().string();
+    Ref<Object> loaded;
+    return Get().ReadDocument(file, document, loaded);
 }
 
 Object* Resources::Fetch(std::string_view name, const TypeInfo& wanted) {
@@ -57,25 +86,25 @@ Object* Resources::Fetch(std::string_view name, const TypeInfo& wanted) {
         const std::string file = ContentDocument::FileOf(name, extension);
         if (const auto known = _byFile.find(file); known != _byFile.end() && known->second) return known->second;
         if (!ContentDocument::Exists(file)) continue;
-        return extension == ".json" ? &ReadDocument(file) : &Decode(file, extension, wanted);
+        if (extension == ".json") return &ReadDocument(file, ContentDocument::Read(file), _byFile[file]);
+        Object& asset = Decode(file, Files::Read(Application::Current().ContentFolder() / file), wanted);
+        return _byFile[file] = asset;
     }
     return nullptr;
 }
 
-Object& Resources::Decode(const std::string& file, const std::string& extension, const TypeInfo& type) {
+Object& Resources::Decode(const std::string& file, std::string bytes, const TypeInfo& type) {
+    const std::filesystem::path path(file);
     try {
-        Asset& asset = Adopt(type.Format.Decode(Files::Read(Application::Current().ContentFolder() / file), extension));
-        asset.SetName(std::filesystem::path(file).stem());
-        _byFile[file] = asset;
+        Asset& asset = Adopt(type.Format.Decode(std::move(bytes), path.extension().string()));
+        asset.SetName(path.stem());
         return asset;
     } catch (const std::exception& error) {
         throw ContentError(fmt::format("{}: {}", file, error.what()));
     }
 }
 
-Object& Resources::ReadDocument(const std::string& file) {
-    const Json document = ContentDocument::Read(file);
-    Ref<Object>& loaded = _byFile[file];
+Object& Resources::ReadDocument(const std::string& file, const Json& document, Ref<Object>& loaded) {
     try {
         if (document.contains("type")) {
             AssetContext context(file);

@@ -22,8 +22,9 @@ public:
     /// Null if there is no such resource or it is no `T`. A damaged one is null too, after one error line.
     template <class T>
     static Ref<T> Load(std::string_view name) {
-        return Cast<T>(Get().TryLoad(name, TypeOf<T>()));
+        return Cast<T>(Load(name, TypeOf<T>()));
     }
+    static Object* Load(std::string_view name, const TypeInfo& wanted);
 
     /// The same, in a later frame.
     template <class T>
@@ -32,6 +33,11 @@ public:
         co_await nextFrame;
         co_return Load<T>(name);
     }
+    static Task<Ref<Object>> LoadAsync(std::string name, const TypeInfo& wanted);
+
+    /// The asset or the template's root in a file from outside the content folder. Null if no `wanted` is made from
+    /// files of that extension. Throws `ContentError` if it is damaged.
+    static Ref<Object> Import(const std::string& file, std::string bytes, const TypeInfo& wanted);
 
     /// A new asset that is made by code.
     template <class T, class... Args>
@@ -41,17 +47,18 @@ public:
 
     /// Frees an asset, but not what it refers to. Loading its name again reads it anew.
     static void Release(const Asset& asset);
+    /// The same for the asset of that name, if it is loaded.
+    static void Release(std::string_view name);
 
     /// What a reference in content stands for: a resource's name, or an asset written in place.
     /// Throws `ContentError` if there is no such thing or it is of another type.
     Object& Resolve(const JsonReader& reference, const TypeInfo& wanted);
 
 private:
-    Object* TryLoad(std::string_view name, const TypeInfo& wanted);
     /// The asset or the template's root; null if there is no such file.
     Object* Fetch(std::string_view name, const TypeInfo& wanted);
-    Object& Decode(const std::string& file, const std::string& extension, const TypeInfo& type);
-    Object& ReadDocument(const std::string& file);
+    Object& Decode(const std::string& file, std::string bytes, const TypeInfo& type);
+    Object& ReadDocument(const std::string& file, const Json& document, Ref<Object>& loaded);
     /// `loaded` learns of the asset before its fields are read, since they may lead back to it.
     Asset& ReadAsset(const JsonReader& definition, const TypeInfo* defaultType, Ref<Object>& loaded);
     Asset& Adopt(std::unique_ptr<Object> asset);

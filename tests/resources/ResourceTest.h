@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/EngineTypes.h"
+#include "resources/ResourceTypes.h"
+#include "resources/database/ResourceSystem.h"
+#include "support/EngineTest.h"
+
+class ResourceTest : public EngineTest {
+protected:
+    using ResourceSystem = Korvane::ResourceDomain::Core::ResourceSystem;
+
+    struct Config final : Korvane::ResourceDomain::Abstraction::IResourceConfig {
+        int ShiftCount() const override { return 3; }
+        bool IsPreloadBundles() const override { return isPreload; }
+
+        bool isPreload = false;
+    };
+
+    static constexpr std::string_view PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)";
+
+    ResourceTest() {
+        Engine::RegisterEngineTypes();
+        Korvane::ResourceDomain::RegisterResourceTypes();
+    }
+
+    /// A new resource system that has finished loading.
+    ResourceSystem& Start(Korvane::ResourceDomain::Abstraction::IContentDownloder* downloader = nullptr,
+                          Korvane::ResourceDomain::Abstraction::IRemoteDataHandler* remoteData = nullptr) {
+        auto& system = App().Keep<ResourceSystem>(remoteData, downloader, config, nullptr);
+        const Task<> loading = system.WaitForLoading();
+        EXPECT_FALSE(loading.IsCompleted());
+        EXPECT_TRUE(StepUntil([&] { return loading.IsCompleted(); }));
+        return system;
+    }
+
+    Config config;
+};
