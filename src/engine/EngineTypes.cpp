@@ -3,14 +3,14 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
-    RegisterTypes<Sprite>();
+    RegisterRenderTypes();
     RegisterCanvasTypes();
 }
 

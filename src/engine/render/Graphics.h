@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the main camera's view, and then whatever lies over it, into the window. Until it is asked to, it draws
+/// nothing and needs no window; and drawing never changes the game.
+class Graphics final : public Subsystem {
+public:
+    static Graphics& Get() { return Application::System<Graphics>(); }
+
+    Graphics();
+    ~Graphics() override;
+    void Shutdown() override;
+
+    /// Whether every frame is drawn and shown. It needs an open `Window`, as the next three do.
+    void SetDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    /// Draws the game as it stands, without showing it.
+    void Draw();
+    /// Draws the game as it stands, and returns the picture.
+    Bitmap Capture();
+    void SaveScreenshot(const std::filesystem::path& pngFile);
+
+    /// Whether the world's edges are multisampled.
+    bool AntiAliasing = true;
+
+    /// Of the last frame that was drawn.
+    DrawStats Stats() const { return _stats; }
+    /// `Gl::Geometry::Draw` calls this itself.
+    void CountDrawCall(int triangles);
+
+    // For both: the viewport is the picture, blending is on for premultiplied alpha, no faces are culled, and depth is
+    // not written. A listener may change any of that, and need not put it back.
+
+    /// Raised after the world's transparent things, if there is a camera. The depth test is on.
+    Signal<const View&> DrawingInWorld;
+    /// Raised last, on the window's own surface. The depth test is off.
+    Signal<> DrawingOverlay;
+
+private:
+    struct Device;
+
+    void DrawAndShow();
+
+    std::unique_ptr<Device> _device;  ///< Made by the first draw.
+    DrawStats _stats;
+    bool _drawsEveryFrame = false;
+};
+
+}  // namespace Engine
