@@ -1,7 +1,13 @@
 #include "services/ServiceTypes.h"
 
+#include "services/engagement/ShareSettings.h"
+#include "services/notifications/NotificationViewData.h"
+
 namespace Services {
 
-void RegisterServiceTypes() {}
+void RegisterServiceTypes() {
+    Engine::RegisterTypes<Korvane::EngagementDomain::Data::ShareSettings,
+                          Systems::EngagementDomain::Runtime::Data::NotificationViewData>();
+}
 
 }  // namespace Services
