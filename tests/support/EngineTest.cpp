@@ -92,3 +92,8 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, float seconds
     }
     return true;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is unloaded, all that its globals hold would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
