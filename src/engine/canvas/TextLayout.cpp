@@ -1,9 +1,10 @@
 #include "engine/canvas/TextLayout.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <limits>
+
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 
@@ -52,21 +53,6 @@ struct Markup {
     }
 };
 
-char32_t TakeCodePoint(std::string_view& text) {
-    constexpr char32_t replacement = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return replacement;
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return replacement;
-        code = code << 6 | (text.front() & 0x3F);
-    }
-    return code;
-}
-
 }  // namespace
 
 void TextLayout::Build(std::string_view text, Ref<Font> font, const TextFormat& format, Vec2 box) {
@@ -110,7 +96,7 @@ void TextLayout::Parse(std::string_view text, const TextFormat& format) {
             text.remove_prefix(tagEnd + 1);
             continue;
         }
-        const char32_t code = TakeCodePoint(text);
+        const char32_t code = Utf8::TakeCodePoint(text);
         const float size = markup.sizes.Top();
         _letters.push_back({code, size, (_font->Advance(code) + format.letterSpacing) * size, markup.colors.Top()});
     }

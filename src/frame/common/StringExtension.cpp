@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "engine/core/Utf8.h"
+
 namespace Common::Extensions::StringExtension {
 
 namespace {
@@ -24,9 +26,7 @@ std::string WithDigitsFrom(char16_t zero, std::string_view text) {
             result += character;
             continue;
         }
-        const int digit = zero + (character - '0');
-        result += static_cast<char>(0xC0 | digit >> 6);
-        result += static_cast<char>(0x80 | (digit & 0x3F));
+        Engine::Utf8::Append(result, zero + (character - '0'));
     }
     return result;
 }
