@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 
+#include "storage/HandOverQueue.h"
 #include "storage/IStorage.h"
 #include "storage/IStorageConfig.h"
 #include "storage/IStorageOperation.h"
@@ -27,7 +27,7 @@ public:
     StorageSystem(Abstraction::IPersistDataHandler& fileHandler, const Abstraction::IStorageConfig& storageConfig);
 
     std::string StorageRoot() const override { return _folder.Root(); }
-    Task<> WaitForLoading() override;
+    Task<> WaitForLoading() override { return _handOvers.WhenFinished(); }
 
     Abstraction::ErrorSignal& LogErrorListener() override { return _logErrorListener; }
     void DeletePersistStorage(const std::string& storageName) override;
@@ -46,23 +46,13 @@ private:
         IStorageItem* model = nullptr;  ///< Null until it is handed over.
     };
 
-    /// What the main thread does once `read` has completed and all earlier hand-overs are done.
-    struct HandOver {
-        Task<> read;
-        std::function<void()> finish;
-    };
-
     void LoadModel(const ModelRequest& request, ModelReceiver onLoad) override;
     std::any LoadModelAsTask(const ModelRequest& request, const ModelPromise& promise) override;
     void HandleNewLoading(const ModelRequest& request, const ModelPromise& promise);
     ModelRead StartRead(const ModelRequest& request);
     IStorageItem& FetchLoadingData(const ModelRequest& request, const ModelRead& read);
     void ReloadStorageItemFiles();
-    void RejectUnreadable(std::string_view fileName, const std::exception& error);
-
-    void Enqueue(Task<> read, std::function<void()> finish);
-    Task<> RunHandOvers();
-    void FinishNextHandOver();
+    void ReportUnreadable(std::string_view fileName, const std::exception& error) const;
 
     StorageValue ReadValue(const std::string& key, const StorageValue& fallback) override;
     void WriteValue(const std::string& key, const StorageValue& value) override;
@@ -72,7 +62,8 @@ private:
     void InstallDatabase(const Task<StorageDatabase>& read);
 
     bool WriteModel(IStorageItem& model);
-    void WriteOnFile();
+    /// The write of the values as they are now, for any thread to run.
+    std::function<void()> BeginDatabaseWrite();
     /// Tells the listeners, and answers false, if `operation` throws.
     bool Attempt(const std::function<void()>& operation);
 
@@ -83,9 +74,7 @@ private:
     SaveSchedule _schedule{{this, &StorageSystem::WriteModel}};
 
     std::map<std::string, Loading> _loadingTable;
-    std::deque<HandOver> _handOvers;
-    bool _isHandingOver = false;
-    std::exception_ptr _loadingError;
+    HandOverQueue _handOvers;
 
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
     bool _isDataChange = false;

@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view TYPE_INDICATOR_KEY = "@DataType!";
 
     /// Passes over unknown tables and values that do not parse. Throws for a repeated key or a table without a name.
-    static StorageDatabase Parse(std::string_view text);
+    static StorageDatabase Parse(std::string_view bytes);
     std::string ToText() const;
 
     /// The value in the table that `kind` belongs in, or null.

@@ -22,7 +22,7 @@ public:
 
     virtual ~IPersistDataHandler() = default;
 
-    /// Texts: hashed with a key, bare without.
+    /// Texts: hashed with a key, bare without. Only the `Async` form reads a bare one.
     virtual std::optional<std::string> LoadStringData(Path path, Bytes key) = 0;
     virtual Task<std::optional<std::string>> LoadStringDataAsync(Path path, Bytes key) = 0;
     virtual bool SaveStringData(std::string_view data, Path path, Bytes key) = 0;

@@ -1,0 +1,163 @@
+#include "storage/records/FileHandler.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
+#include "storage/records/CryptographyHandlers.h"
+#include "storage/records/Record.h"
+
+namespace Korvane::StorageDomain::Core {
+
+namespace {
+
+using Abstraction::ICryptographyHandler;
+using Abstraction::IStorageSerializationHandler;
+using Engine::Jobs;
+using Loaded = FileHandler::Loaded;
+using Text = std::optional<std::string>;
+
+bool IsThere(const std::string& path) { return !path.empty() && std::filesystem::exists(path); }
+
+/// Empty for a missing file too.
+std::string ReadRecord(const std::string& path) { return IsThere(path) ? Engine::Files::Read(path) : std::string(); }
+
+bool WriteRecord(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return false;
+    Engine::Files::WriteAtomically(path, bytes);
+    return true;
+}
+
+}  // namespace
+
+void FileHandler::Describe(TypeBuilder<FileHandler>& type) {
+    type.Constructor<IStorageSerializationHandler&, ICryptographyHandler*>();
+}
+
+FileHandler::FileHandler(const IStorageSerializationHandler& jsonHandler,
+                         const ICryptographyHandler* cryptographyHandler)
+    : _jsonHandler(&jsonHandler), _cryptoHandler(&OrDefault(cryptographyHandler)) {}
+
+Text FileHandler::LoadStringData(Path path, Bytes key) {
+    const std::string bytes = ReadRecord(path);
+    if (bytes.empty()) return std::nullopt;
+    const Record::Hashed record = Record::ReadHashed(bytes);
+    if (_cryptoHandler->HashInput(record.text, key) != record.hash) return std::nullopt;
+    return Decode(record.text, Encoding::Utf8);
+}
+
+Text FileHandler::LoadDataStringFile(Path path) {
+    const std::string bytes = ReadRecord(path);
+    if (bytes.empty()) return std::nullopt;
+    return Decode(Record::ReadBare(bytes), Encoding::Utf8);
+}
+
+Task<Text> FileHandler::LoadStringDataAsync(Path path, Bytes key) {
+    return Jobs::Run([this, path, key] { return key.empty() ? LoadDataStringFile(path) : LoadStringData(path, key); });
+}
+
+bool FileHandler::SaveStringData(std::string_view data, Path path, Bytes key) {
+    return key.empty() ? WriteRecord(path, Record::WriteBare(data)) : SaveHashedRecord(data, path, key);
+}
+
+bool FileHandler::SaveDataStringFile(std::string_view data, Path path) {
+    return WriteRecord(path, Encode(data, Encoding::Utf8) + '\n');
+}
+
+bool FileHandler::SaveData(Serializable data, Path path) {
+    return SaveDataStringFile(_jsonHandler->Serialize(data), path);
+}
+
+Task<bool> FileHandler::SaveDataAsync(Serializable data, Path path, Action<> onDone) {
+    const auto save = [path](std::string_view text) { return SaveDataStringFile(text, path); };
+    return SaveOnWorker(data, save, std::move(onDone));
+}
+
+Text FileHandler::LoadFile(Path path) {
+    if (!IsThere(path)) return std::nullopt;
+    return DecodeTextFile(Engine::Files::Read(path));
+}
+
+Task<Text> FileHandler::LoadFileAsync(Path path) {
+    return Jobs::Run([path] { return path.empty() ? Text() : DecodeTextFile(Engine::Files::Read(path)); });
+}
+
+Task<Loaded> FileHandler::LoadDataAsync(Path path, const TypeInfo& dataType) {
+    return Jobs::Run([this, path, &dataType] { return Deserialize(LoadFile(path), dataType); });
+}
+
+bool FileHandler::SaveData(Serializable data, Path path, Bytes key) {
+    return SaveHashedRecord(_jsonHandler->Serialize(data), path, key);
+}
+
+Task<bool> FileHandler::SaveDataAsync(Serializable data, Path path, Bytes key, Action<> onDone) {
+    const auto save = [this, path, key](std::string_view text) { return SaveHashedRecord(text, path, key); };
+    return SaveOnWorker(data, save, std::move(onDone));
+}
+
+Loaded FileHandler::LoadFile(Path path, Bytes key, const TypeInfo& dataType) {
+    return Deserialize(LoadStringData(path, key), dataType);
+}
+
+Loaded FileHandler::LoadData(Path path, Bytes key, const TypeInfo& dataType) { return LoadFile(path, key, dataType); }
+
+Task<Loaded> FileHandler::LoadDataAsync(Path path, Bytes key, const TypeInfo& dataType) {
+    return Jobs::Run([this, path, key, &dataType] { return LoadFile(path, key, dataType); });
+}
+
+bool FileHandler::SaveEncryptedData(Serializable data, Encoding encoding, Path path, Bytes key, Bytes iv) {
+    return SaveEncryptedStringData(_jsonHandler->Serialize(data), encoding, path, key, iv);
+}
+
+bool FileHandler::SaveEncryptedStringData(std::string_view data, Encoding encoding, Path path, Bytes key, Bytes iv) {
+    if (path.empty()) throw std::invalid_argument("An encrypted record needs a path");
+    std::ostringstream ciphertext;
+    _cryptoHandler->EncryptStream(Encode(data, encoding), key, iv, ciphertext);
+    return WriteRecord(path, ciphertext.view());
+}
+
+Loaded FileHandler::LoadEncryptedFile(Encoding encoding, Path path, Bytes key, Bytes iv,
+                                      const TypeInfo& dataType) const {
+    std::istringstream ciphertext(ReadRecord(path));
+    if (ciphertext.view().empty()) return nullptr;
+    const std::string bytes = _cryptoHandler->DecryptData(ciphertext, key, iv);
+    return bytes.empty() ? nullptr : Deserialize(Decode(bytes, encoding), dataType);
+}
+
+Loaded FileHandler::LoadEncryptedData(Encoding encoding, Path path, Bytes key, Bytes iv, const TypeInfo& dataType) {
+    return LoadEncryptedFile(encoding, path, key, iv, dataType);
+}
+
+Task<Loaded> FileHandler::LoadEncrypteDataAsync(Encoding encoding, Path path, Bytes key, Bytes iv,
+                                                const TypeInfo& dataType) {
+    return Jobs::Run([=, this, &dataType] { return LoadEncryptedFile(encoding, path, key, iv, dataType); });
+}
+
+void FileHandler::DeleteData(Path path) { std::filesystem::remove(path); }
+
+bool FileHandler::SaveHashedRecord(std::string_view text, Path path, Bytes key) const {
+    return !path.empty() && WriteRecord(path, Record::WriteHashed({_cryptoHandler->HashInput(text, key), text}));
+}
+
+Loaded FileHandler::Deserialize(const Text& text, const TypeInfo& dataType) const {
+    return text ? _jsonHandler->Deserialize(*text, dataType) : nullptr;
+}
+
+Task<bool> FileHandler::SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save,
+                                     Action<> onDone) const {
+    // The text is made here, so that the caller is free to change or drop the object while the worker writes.
+    const Engine::TaskSource<std::string> text;
+    try {
+        text.SetResult(_jsonHandler->Serialize(data));
+    } catch (const std::exception&) {
+        text.SetException(std::current_exception());
+    }
+    return Jobs::Run([text = text.GetTask(), save = std::move(save), onDone = std::move(onDone)] {
+        const bool isSaved = save(text.Result());
+        onDone();
+        return isSaved;
+    });
+}
+
+}  // namespace Korvane::StorageDomain::Core
