@@ -1,0 +1,37 @@
+#include "startup/Game.h"
+
+#include <cstdlib>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/SceneLoader.h"
+#include "frame/app/MainManager.h"
+#include "gameplay/GameplayTypes.h"
+#include "resources/ResourceTypes.h"
+#include "services/ServiceTypes.h"
+#include "startup/Startup.h"
+#include "startup/levels/LevelConfigData.h"
+#include "startup/levels/LevelStartup.h"
+#include "ui/UiTypes.h"
+
+namespace Managements::Core {
+
+void Game::RegisterTypes() {
+    Engine::RegisterEngineTypes();
+    Korvane::ResourceDomain::RegisterResourceTypes();
+    ::Services::RegisterServiceTypes();
+    RegisterGameplayTypes();
+    ::UI::RegisterUiTypes();
+    Engine::RegisterTypes<Startup, MainManager, LevelStartup, ::Services::Data::Level::LevelConfigData>();
+}
+
+void Game::Launch() {
+    RegisterTypes();
+    Engine::SceneLoader::Get().LoadScene(0);
+}
+
+void Game::Abort(std::string_view reason) {
+    Log::Error("The game cannot start: {}", reason);
+    Engine::Application::Current().RequestQuit(EXIT_FAILURE);
+}
+
+}  // namespace Managements::Core

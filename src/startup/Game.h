@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+/// What a program needs in order to run the game on an `Application`.
+namespace Managements::Core::Game {
+
+/// Names the game's content and data folders.
+inline constexpr std::string_view PROGRAM_NAME = "mandible";
+
+/// Lets content name the classes of every layer.
+void RegisterTypes();
+
+/// Loads the first scene, which starts everything else over the next frames. Throws if that scene cannot be loaded.
+void Launch();
+
+/// For a failure after which there can be no game: says why, and asks the application to quit with a failure status.
+void Abort(std::string_view reason);
+
+}  // namespace Managements::Core::Game

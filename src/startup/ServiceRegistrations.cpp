@@ -1,0 +1,68 @@
+#include "startup/ServiceRegistrations.h"
+
+#include "frame/app/AppService.h"
+#include "frame/app/LogService.h"
+#include "frame/events/EventSystem.h"
+#include "frame/tasks/TaskSystem.h"
+#include "resources/database/ResourceSystem.h"
+#include "resources/pools/Initializers.h"
+#include "resources/pools/PoolSystem.h"
+#include "services/analytics/AnalyticSystem.h"
+#include "startup/MainConfiguration.h"
+#include "startup/levels/LevelFactory.h"
+#include "startup/levels/LevelManager.h"
+#include "startup/levels/LevelService.h"
+#include "storage/StorageSystem.h"
+#include "storage/records/DefaultJsonHandler.h"
+#include "storage/records/FileHandler.h"
+#include "ui/screenstack/Toast.h"
+#include "ui/screenstack/UISystem.h"
+#include "ui/screenstack/UserInterfaceService.h"
+
+namespace Managements::Core {
+
+using namespace Korvane::AnalyticDomain::Abstraction;
+using namespace Korvane::PoolDomain::Abstraction;
+using namespace Korvane::ResourceDomain::Abstraction;
+using namespace Korvane::StorageDomain::Abstraction;
+using namespace Korvane::UIDomain::Abstraction;
+using namespace Services::Abstraction;
+using Korvane::AnalyticDomain::Core::AnalyticSystem;
+using Korvane::PoolDomain::Core::PoolSystem;
+using Korvane::ResourceDomain::Core::ResourceSystem;
+using Korvane::StorageDomain::Core::StorageSystem;
+using Korvane::TaskDomain::Core::TaskSystem;
+using Systems::NewUISystem;
+
+void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
+    services.AddSingleton<IEvent, Korvane::EventDomain::Core::EventSystem>();
+    services.AddSingleton<IUpdateTask, TaskSystem>();
+    services.AddSingleton<ITaskRunner, TaskSystem>();
+    services.AddSingleton<ITimerTask, TaskSystem>();
+    services.AddSingleton<Level::LevelManager>();
+    services.AddSingleton<IAnalytic, AnalyticSystem>(&AnalyticSystem::WaitForLoading);
+    services.AddSingleton<IPool, PoolSystem>(&PoolSystem::WaitForLoading);
+    services.AddSingleton<IBehaviorInitializer<std::string>, Korvane::PoolDomain::Core::CompondInitializer>();
+    services.AddSingleton<IVariableDatabase, ResourceSystem>(&ResourceSystem::WaitForLoading);
+    services.AddSingleton<IContentDatabase, ResourceSystem>();
+    services.AddSingleton<ISpriteDatabase, ResourceSystem>();
+    services.AddSingleton<IStorageSerializationHandler, Handlers::Json::DefaultJsonHandler>();
+    services.AddSingleton<IStorage, StorageSystem>(&StorageSystem::WaitForLoading);
+    services.AddSingleton<IStorageConfig, MainConfiguration>();
+    services.AddSingleton<IStorageOperation, StorageSystem>();
+    services.AddSingleton<IPersistDataHandler, Korvane::StorageDomain::Core::FileHandler>();
+    services.AddSingleton<IScreenStack, NewUISystem>(&NewUISystem::WaitForLoading);
+    services.AddSingleton<IToast, NewUISystem>();
+    services.AddSingleton<IAspectRatio, NewUISystem>();
+    services.AddSingleton<IUIOperation, NewUISystem>();
+    services.AddSingleton<IAnalyticConfig, MainConfiguration>();
+    services.AddSingleton<IResourceConfig, MainConfiguration>();
+    services.AddSingleton<IAppService, Services::Core::App::AppService>();
+    services.AddSingleton<ILevelService, Services::Core::Level::LevelService>();
+    services.AddSingleton<ILevelFactory, Factory::LevelFactory>();
+    services.AddSingleton<IUserInterfaceService, Services::Core::App::UserInterfaceService>();
+    services.AddSingleton<ILogService, Services::Core::Analytic::LogService>();
+    services.AddSingleton<IToastService, UI::Screen::ToastService>();
+}
+
+}  // namespace Managements::Core

@@ -1,0 +1,44 @@
+#include "startup/levels/LevelStartup.h"
+
+#include "engine/scene/Instantiate.h"
+#include "gameplay/progression/IMissionService.h"
+
+namespace Managements::Core {
+
+void LevelStartup::Describe(TypeBuilder<LevelStartup>& type) {
+    type.Field("_levelName", &LevelStartup::_levelName)
+        .Field("_initItems", &LevelStartup::_initItems)
+        .Field("_disposeItems", &LevelStartup::_disposeItems)
+        .Field("_collectableBatch", &LevelStartup::_collectableBatch);
+}
+
+void LevelStartup::Initialize(IServiceProvider& services) {
+    _event = services.GetService<IEvent>();
+
+    _initItemInterfaces.clear();
+    for (const Ref<SceneObject>& item : _initItems) {
+        if (const Ref<ISetuppable> starter = item->GetComponent<ISetuppable>()) {
+            _initItemInterfaces.push_back(starter);
+            starter->Initialize(services);
+        }
+    }
+
+    const auto* missions = services.GetService<Services::Abstraction::IMissionService>();
+    if (_collectableBatch && (missions == nullptr || missions->GetMissionIndex() == 0)) {
+        Engine::Instantiate(_collectableBatch, Vec3(0), Quat())->GetComponent<IInitializable>()->Initialize(services);
+    }
+}
+
+void LevelStartup::Setup(Action<ILevel&> onSetupDone) {
+    for (const Ref<ISetuppable>& starter : _initItemInterfaces) starter->Setup();
+    onSetupDone(*this);
+    BroadcastEvent(_event, EEventType::OnLevelStarted, _levelName);
+}
+
+void LevelStartup::Close() {
+    for (const Ref<SceneObject>& item : _disposeItems) {
+        if (const auto disposable = item->GetComponent<Services::Abstraction::IDisposable>()) disposable->Dispose();
+    }
+}
+
+}  // namespace Managements::Core

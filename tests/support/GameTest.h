@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/Prelude.h"
+#include "frame/app/MainManager.h"
+#include "support/EngineTest.h"
+
+/// The whole game, with its real start-up and content, on the stepped clock and with no window.
+/// Change content or saves first, then call `Launch`.
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+
+    /// Starts the game and steps until its level has started. Throws if it does not.
+    void LaunchToLevel();
+    /// The same, and on until the splash has gone and the player could play.
+    void Launch();
+    /// Quits as a player does, and launches again on the same data folder.
+    void Relaunch(std::uint64_t seed = 0);
+
+    static IServiceProvider& Provider() {
+        return *Ref<IServiceProvider>(Managements::Core::MainManager::ServiceProvider());
+    }
+    template <class T>
+    static T& Service() {
+        return *Ref<T>(Provider().GetService<T>());
+    }
+
+    /// Owns the test's callbacks: `Bind(&Owner(), [&] { ... })`.
+    Object& Owner() { return _owner; }
+
+private:
+    void StepUntilStarted(const std::function<bool()>& hasStarted);
+
+    Object _owner;
+};
