@@ -18,6 +18,7 @@ float Evaluate(Ease ease, float progress) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - rest * rest * rest;
+        case Ease::OutSine: return std::sin(Math::PI * t / 2);
         case Ease::InOutSine: return (1 - std::cos(Math::PI * t)) / 2;
         case Ease::InBack: return t * t * ((overshoot + 1) * t - overshoot);
         case Ease::OutBack: return 1 - Evaluate(Ease::InBack, rest);

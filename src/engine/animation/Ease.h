@@ -9,6 +9,7 @@ enum class Ease {
     InOutQuad,
     InCubic,
     OutCubic,
+    OutSine,
     InOutSine,
     InBack,   ///< Draws back before it goes.
     OutBack,  ///< Overshoots a little.

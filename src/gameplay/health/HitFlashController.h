@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "engine/Prelude.h"
-
-namespace Engine {
-class Renderer;
-}
+#include "engine/render/Renderer.h"
 
 namespace Managements::Gameplay {
 
@@ -29,6 +26,7 @@ private:
     Color _flashColor{1, 0, 0, 1};
     Ref<Transform> _meshRoot;
     std::vector<Ref<Engine::Renderer>> _renderers;
+    Engine::PropertyBlock _block;
     RoutineHandle _flashRoutine;
 };
 

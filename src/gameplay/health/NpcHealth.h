@@ -48,12 +48,9 @@ public:
     bool IsCriticalDamage(float damage) const { return _criticalDamageThreshold * _maxHealth < damage; }
 
 private:
-    void OnDestroy() override;
-
     void SetCurrentHealth(int value);
     void UpdateHealth();
     void Regenerate();
-    void Die();
     void Release();
 
     bool IsBarShown() const;

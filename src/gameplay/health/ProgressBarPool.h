@@ -40,8 +40,6 @@ private:
     ProgressBarUI& GetNewBarFromPool(IEntity& npc, const ProgressBarUI::BarOptions& options);
     /// Releases the entity's bar and returns it; null, after an error line, if it has none.
     Ref<ProgressBarUI> Unassign(const IEntity& npc);
-    template <class Bar>
-    Bar& SpawnOnTop(Ref<Bar> original);
 
     Ref<ProgressBarUI> _progressBarTemplate;
     Ref<BodyPartProgressBarUI> _bodyPartProgressBarTemplate;

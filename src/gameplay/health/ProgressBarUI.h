@@ -14,8 +14,6 @@ namespace Managements::Gameplay {
 /// The health bar over a creature. It is free, assigned but hidden, or assigned and shown; its owner moves it.
 class ProgressBarUI : public Component {
 public:
-    static constexpr float FILL_DURATION = 0.3f;
-
     struct BarOptions {
         Color BarColor;  ///< All zeros leave the bar the colour that it has.
     };

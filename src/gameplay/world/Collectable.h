@@ -50,11 +50,11 @@ public:
     float DISAPPEAR_TIME = 30;  ///< Seconds for which it may lie untouched.
 
 private:
-    void OnDestroy() override;
-
+    /// Stops whatever it was doing, changes parent, and grows or shrinks to its size there.
+    void MoveUnder(Ref<Transform> parent);
     void UpdateCollectable();
+    void OnShrunk();
     void BackToPool();
-    void OnBackToPool();
 
     Ref<Engine::Renderer> _renderer;
     Ref<Services::Data::CollectibleData> _collectibleData;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Managements::Gameplay {
+
+void RegisterEnemyTypes();
+
+}  // namespace Managements::Gameplay

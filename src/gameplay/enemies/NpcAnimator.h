@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "gameplay/enemies/INpcAnimator.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Managements::Gameplay {
+
+/// Turns an enemy's actions into its animator's parameters. Without an animator it does nothing.
+class NpcAnimator final : public Component, public Services::Abstraction::INpcAnimator {
+public:
+    static void Describe(TypeBuilder<NpcAnimator>& type);
+
+    void Move(float normalizedSpeed, float realtimeSpeed) override;
+    void Idle() override;
+    void Attack() override;
+    void ResetAttack() override;
+    void Die() override;
+    void ResetAnimator() override;
+    void SetEnable(bool isEnable) override;
+
+private:
+    Ref<Engine::Animator> _animator;
+    float _baseSpeed = 1;  ///< The ground speed that the walk clip fits at its normal rate.
+};
+
+}  // namespace Managements::Gameplay

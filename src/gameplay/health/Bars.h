@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Engine {
+class Camera;
+class Image;
+}  // namespace Engine
+
+/// What the different kinds of bar have in common.
+namespace Managements::Gameplay::Bars {
+
+inline constexpr float FILL_DURATION = 0.3f;  ///< Seconds.
+
+/// From 0 to 1.
+float Ratio(float currentValue, float maxValue);
+
+/// Glides to the new fill, but is full at once.
+void Fill(Engine::Image& image, float currentValue, float maxValue);
+
+/// Puts a bar at that point of the world, square to the camera's view.
+void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera);
+
+}  // namespace Managements::Gameplay::Bars

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Managements::Gameplay {
+
+void RegisterHealthTypes();
+
+}  // namespace Managements::Gameplay
