@@ -3,11 +3,15 @@
 #include <ranges>
 #include <tuple>
 
+#include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/Layout.h"
 
 namespace Engine {
 
-CanvasSystem::CanvasSystem() { Application::Current().Schedule(Phase::Layout, {this, &CanvasSystem::LayOut}); }
+CanvasSystem::CanvasSystem() {
+    Application::Current().Schedule(Phase::Layout, {this, &CanvasSystem::LayOut});
+    Application::System<CanvasRenderer>();
+}
 
 void CanvasSystem::Add(LayoutController& controller) {
     int depth = 0;

@@ -51,6 +51,32 @@ Bitmap Premultiplied(const SDL_Surface& rgba) {
     return bitmap;
 }
 
+/// Each new pixel is the mean of the area that it covers.
+Bitmap Shrunk(const Bitmap& bitmap, glm::ivec2 size) {
+    const Vec2 step = Vec2(bitmap.width, bitmap.height) / Vec2(size);
+    const auto overlap = [](int cell, float from, float to) {
+        return std::min(static_cast<float>(cell + 1), to) - std::max(static_cast<float>(cell), from);
+    };
+    Bitmap shrunk{size.x, size.y};
+    shrunk.pixels.reserve(static_cast<std::size_t>(size.x) * size.y * 4);
+    for (int index = 0; index < size.x * size.y; ++index) {
+        const Vec2 from = Vec2(index % size.x, index / size.x) * step;
+        const Vec2 to = from + step;
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil(to)), {bitmap.width, bitmap.height});
+        Vec4 sum;
+        for (int y = static_cast<int>(from.y); y < end.y; ++y) {
+            for (int x = static_cast<int>(from.x); x < end.x; ++x) {
+                const std::uint8_t* pixel = &bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
+                sum +=
+                    Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) * overlap(x, from.x, to.x) * overlap(y, from.y, to.y);
+            }
+        }
+        const glm::u8vec4 mean(glm::min(sum / (step.x * step.y) + 0.5f, 255.0f));
+        shrunk.pixels.insert(shrunk.pixels.end(), {mean.r, mean.g, mean.b, mean.a});
+    }
+    return shrunk;
+}
+
 }  // namespace
 
 void Sprite::Describe(TypeBuilder<Sprite>& type) {
@@ -91,7 +117,7 @@ Bitmap Sprite::Rasterize(float scale) const {
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
     if (!rgba) throw ContentError(fmt::format("The picture \"{}\" is damaged: {}", Original().Name(), SDL_GetError()));
-    return Premultiplied(*rgba);
+    return IsVector() || scale >= 1 ? Premultiplied(*rgba) : Shrunk(Premultiplied(*rgba), size);
 }
 
 }  // namespace Engine

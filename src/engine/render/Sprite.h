@@ -33,7 +33,7 @@ public:
     /// Whether it is sharp at any scale.
     bool IsVector() const { return Original()._isVector; }
 
-    /// A vector picture comes at `scale` times its natural size, any other as it is stored.
+    /// At `scale` times its natural size, though only a vector picture grows.
     /// Throws `ContentError` if it is damaged.
     Bitmap Rasterize(float scale = 1) const;
 

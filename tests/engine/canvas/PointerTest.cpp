@@ -1,0 +1,137 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "support/EngineTest.h"
+#include "support/Pointer.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Dragged final : Component, IDragHandler {
+    void OnBeginDrag(const PointerEventData&) override { heard.emplace_back("begin"); }
+    void OnDrag(const PointerEventData& event) override { travel += event.delta; }
+    void OnEndDrag(const PointerEventData& event) override { heard.emplace_back(event.isCancelled ? "cancel" : "end"); }
+
+    std::vector<std::string> heard;
+    Vec2 travel;
+};
+
+class PointerTest : public EngineTest {
+protected:
+    static constexpr Vec2 MIDDLE{270, 480};
+    static constexpr Vec2 CORNER{10, 10};
+
+    PointerTest() {
+        Find("Item/Button").GetComponent<Button>()->OnClick.Add({&Find("Item"), [this] { ++clicks; }});
+    }
+
+    SceneObject& Find(std::string_view path) { return canvas.GetTransform().Find(path)->GetSceneObject(); }
+
+    static std::vector<std::string> HitsAt(Vec2 point) {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& hit : EventSystem::RaycastAll(point)) names.push_back(hit->Name());
+        return names;
+    }
+
+    SceneObject& canvas =
+        Spawn(R"({"rect": {}, "components": {"Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {}},
+        "children": [
+            {"name": "Back", "rect": {"stretch": 0}, "components": {"HitArea": {}}},
+            {"name": "Item", "rect": {}, "components": {"CanvasGroup": {}}, "children": [
+                {"name": "Button", "rect": {}, "components": {"Button": {}}, "children": [
+                    {"name": "Face", "rect": {"size": 200}, "components": {"Image": {}}},
+                    {"name": "Text", "rect": {}, "components": {"Label": {}}}]}]},
+            {"name": "Blocker", "active": false, "rect": {"stretch": 0}, "components": {"Image": {"alpha": 0}}}]})");
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, HitsComeFrontFirstAndRespectGroupsAndSorting) {
+    EXPECT_THAT(HitsAt(MIDDLE + 49.0f), ElementsAre("Face", "Back"));
+    EXPECT_THAT(HitsAt(MIDDLE + 51.0f), ElementsAre("Back"));
+
+    Find("Blocker").SetActive(true);
+    EXPECT_THAT(HitsAt(MIDDLE), ElementsAre("Blocker", "Face", "Back"));
+
+    auto& lifted = Find("Item/Button").AddComponent<Canvas>();
+    lifted.SetOverrideSorting(true);
+    lifted.SetSortingOrder(100);
+    Find("Item/Button").AddComponent<GraphicRaycaster>();
+    EXPECT_THAT(HitsAt(MIDDLE), ElementsAre("Face", "Blocker", "Back"));
+
+    Find("Item").GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    EXPECT_THAT(HitsAt(MIDDLE), ElementsAre("Blocker", "Back"));
+}
+
+TEST_F(PointerTest, ACameraCanvasLiesBelowEveryOverlay) {
+    Spawn(R"({"name": "Stick", "rect": {}, "components": {"HitArea": {}, "GraphicRaycaster": {},
+        "Canvas": {"renderMode": "ScreenSpaceCamera", "sortingOrder": 999}}})");
+    EXPECT_THAT(HitsAt(CORNER), ElementsAre("Back", "Stick"));
+    EXPECT_EQ(canvas.GetComponent<GraphicRaycaster>()->Raycast(CORNER).size(), 1);
+}
+
+TEST_F(PointerTest, AClickNeedsPressAndReleaseOnAnInteractableButton) {
+    Pointer::Tap(MIDDLE);
+    EXPECT_EQ(clicks, 1);
+
+    Pointer::Press(MIDDLE);
+    Pointer::Release(CORNER);
+    Pointer::Press(CORNER);
+    Pointer::Release(MIDDLE);
+    Pointer::Press(MIDDLE);
+    Pointer::Send(PointerEvent::Kind::Cancel, MIDDLE);
+    Find("Item/Button").GetComponent<Button>()->SetInteractable(false);
+    Pointer::Tap(MIDDLE);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, APressedButtonSquashesWithoutTouchingItsTransform) {
+    const Ref<Button> button = Find("Item/Button").GetComponent<Button>();
+    Pointer::Press(MIDDLE);
+    StepSeconds(0.2f);
+    EXPECT_LT(button->Squash(), 0.95f);
+    EXPECT_EQ(button->GetTransform().LocalScale(), Vec3(1));
+    Pointer::Release(CORNER);
+    StepSeconds(0.3f);
+    EXPECT_EQ(button->Squash(), 1);
+}
+
+TEST_F(PointerTest, ADragBeginsPastTheThresholdLosesNoDistanceAndIsNoClick) {
+    const auto& item = Find("Item").AddComponent<Dragged>();
+    Pointer::Press(MIDDLE);
+    Pointer::Release(MIDDLE + 4.0f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(item.heard, IsEmpty());
+
+    Pointer::Press(MIDDLE);
+    Pointer::Move(MIDDLE + 4.0f);
+    Pointer::Move(CORNER);
+    Pointer::Release(MIDDLE + 20.0f);
+    EXPECT_THAT(item.heard, ElementsAre("begin", "end"));
+    EXPECT_THAT(item.travel, IsNear(Vec2(20)));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ADragAlwaysEndsOnce) {
+    auto& item = Find("Item").AddComponent<Dragged>();
+    const std::vector<std::pair<std::function<void()>, std::string>> endings{
+        {[] { Pointer::Release(Vec2(-300)); }, "end"},
+        {[this] { App().SetFocus(false); }, "cancel"},
+        {[this] { Find("Item").SetActive(false); }, "cancel"},
+    };
+    for (const auto& [interrupt, expected] : endings) {
+        Pointer::Press(MIDDLE);
+        Pointer::Move(CORNER);
+        interrupt();
+        StepFrames(2);
+        EXPECT_THAT(item.heard, ElementsAre("begin", expected));
+        App().SetFocus(true);
+        Find("Item").SetActive(true);
+        Pointer::Release(MIDDLE);
+        EXPECT_EQ(std::exchange(item.heard, {}).size(), 2);
+    }
+}
+
+}  // namespace
