@@ -13,25 +13,24 @@ void BlackPanel::Describe(TypeBuilder<BlackPanel>& type) { type.Field("_maxAlpha
 
 void BlackPanel::Prepare(std::string name) {
     GetSceneObject().SetName(std::move(name));
-    _image = GetComponent<Engine::Image>();
     DisableScreen();
 }
 
 void BlackPanel::DisableScreen() {
     _fadeSpeed = 0;
     SetActivation(false);
-    _image->SetAlpha(0);
+    SetAlpha(0);
 }
 
 void BlackPanel::BeginFadeIn(float seconds) {
-    FadeTo(_maxAlpha, _maxAlpha - _image->Alpha(), seconds);
+    FadeTo(_maxAlpha, _maxAlpha - Alpha(), seconds);
     std::exchange(_fadeOutDone, nullptr)();
     SetActivation(true);
 }
 
 void BlackPanel::BeginFadeOut(float seconds, Action<> fadeOutDone) {
     _fadeOutDone = std::move(fadeOutDone);
-    FadeTo(0, _image->Alpha(), seconds);
+    FadeTo(0, Alpha(), seconds);
 }
 
 void BlackPanel::FadeTo(float alpha, float change, float seconds) {
@@ -42,11 +41,11 @@ void BlackPanel::FadeTo(float alpha, float change, float seconds) {
 
 void BlackPanel::Update() {
     if (_fadeSpeed <= 0) return;
-    if (std::abs(_image->Alpha() - _targetAlpha) > CLOSE_ENOUGH) {
-        _image->SetAlpha(Math::MoveTowards(_image->Alpha(), _targetAlpha, Time::DeltaTime() * _fadeSpeed));
+    if (std::abs(Alpha() - _targetAlpha) > CLOSE_ENOUGH) {
+        SetAlpha(Math::MoveTowards(Alpha(), _targetAlpha, Time::DeltaTime() * _fadeSpeed));
         return;
     }
-    _image->SetAlpha(_targetAlpha);
+    SetAlpha(_targetAlpha);
     _fadeSpeed = 0;
     if (_targetAlpha != 0) return;
     std::exchange(_fadeOutDone, nullptr)();
@@ -60,6 +59,7 @@ void ImageBlackPanel::Describe(TypeBuilder<ImageBlackPanel>& type) {
 }
 
 void ImageBlackPanel::Initialization(std::string name, Ref<Transform> parent) {
+    _blackImage = GetComponent<Engine::Image>();
     Prepare(std::move(name));
     GetTransform().SetParent(parent, Engine::Keep::Local);
     GetTransform().SetAsFirstSibling();
@@ -68,6 +68,11 @@ void ImageBlackPanel::Initialization(std::string name, Ref<Transform> parent) {
 void ImageBlackPanel::ShowIn() {
     GetTransform().SetAsLastSibling();
     BeginFadeIn(_fadeInLength);
+}
+
+void SpriteBlackPanel::Initialization(std::string name) {
+    _blackSprite = GetComponent<Engine::SpriteRenderer>();
+    Prepare(std::move(name));
 }
 
 }  // namespace Korvane::UIDomain::Core

@@ -2,10 +2,11 @@
 
 #include "engine/Prelude.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Korvane::UIDomain::Core {
 
-/// Fades the image on its object in and out, on scaled time, and deactivates itself when that has faded out.
+/// Fades the picture on its object in and out, on scaled time, and deactivates itself when that has faded out.
 class BlackPanel : public Component {
 public:
     static void Describe(TypeBuilder<BlackPanel>& type);
@@ -22,9 +23,11 @@ protected:
     void BeginFadeOut(float seconds, Action<> fadeOutDone);
 
     float _maxAlpha = 0.75f;
-    Ref<Engine::Image> _image;
 
 private:
+    virtual float Alpha() const = 0;
+    virtual void SetAlpha(float alpha) = 0;
+
     void Update() final;
     void FadeTo(float alpha, float change, float seconds);
 
@@ -48,20 +51,29 @@ public:
     void SetTargetAlpha(float alpha) { _maxAlpha = alpha; }
 
 private:
+    float Alpha() const override { return _blackImage->Alpha(); }
+    void SetAlpha(float alpha) override { _blackImage->SetAlpha(alpha); }
+
+    Ref<Engine::Image> _blackImage;
     float _fadeInLength = 0.15f;
     float _fadeOutLength = 0.15f;
 };
 
-/// The same for a picture that stands alone, with a canvas of its own on its object to sort it by.
+/// The same for a picture in the world.
 class SpriteBlackPanel final : public BlackPanel {
 public:
     static void Describe(TypeBuilder<SpriteBlackPanel>& type) { type.Extends<BlackPanel>(); }
 
-    void Initialization(std::string name) { Prepare(std::move(name)); }
+    void Initialization(std::string name);
     void ShowIn(float seconds) { BeginFadeIn(seconds); }
     void FadeOut(float seconds, Action<> fadeOutDone) { BeginFadeOut(seconds, std::move(fadeOutDone)); }
-    void SetSortingOrder(int order) { GetComponent<Engine::Canvas>()->SetSortingOrder(order); }
-    void SetAlpha(float alpha) { _image->SetAlpha(alpha); }
+    void SetSortingOrder(int order) { _blackSprite->SetSortingOrder(order); }
+    void SetAlpha(float alpha) override { _blackSprite->SetColor(_blackSprite->GetColor().WithAlpha(alpha)); }
+
+private:
+    float Alpha() const override { return _blackSprite->GetColor().a; }
+
+    Ref<Engine::SpriteRenderer> _blackSprite;
 };
 
 }  // namespace Korvane::UIDomain::Core

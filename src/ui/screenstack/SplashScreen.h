@@ -6,15 +6,16 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "frame/Prelude.h"
+#include "resources/pools/IInitializable.h"
 
 namespace UI::Screen {
 
 /// Covers the start of the game for a minimum time and until the first level has started, then destroys itself.
-class SplashScreen final : public Component {
+class SplashScreen final : public Component, public Korvane::PoolDomain::Abstraction::IInitializable {
 public:
     static void Describe(TypeBuilder<SplashScreen>& type);
 
-    void Initialize(IServiceProvider& services);
+    void Initialize(IServiceProvider& services) override;
 
 private:
     Routine SetupProject();

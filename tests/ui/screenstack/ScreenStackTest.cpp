@@ -1,0 +1,272 @@
+#include "engine/canvas/Button.h"
+#include "frame/container/ServiceCollection.h"
+#include "frame/events/EventSystem.h"
+#include "frame/tasks/TaskSystem.h"
+#include "services/analytics/IAnalytic.h"
+#include "support/EngineTest.h"
+#include "support/Pointer.h"
+#include "ui/screenstack/BaseScreenItem.h"
+#include "ui/screenstack/ScreenStackTypes.h"
+#include "ui/screenstack/SplashScreen.h"
+#include "ui/screenstack/UIManager.h"
+#include "ui/screenstack/UISystem.h"
+#include "ui/screenstack/UserInterfaceService.h"
+
+namespace {
+
+using namespace Korvane::UIDomain::Abstraction;
+using Engine::CanvasGroup;
+using Korvane::AnalyticDomain::Abstraction::IAnalytic;
+using Korvane::AnalyticDomain::Abstraction::IAnalyticHandler;
+using Korvane::DependencyInjection::Core::ServiceCollection;
+using Managements::Core::UserInterface::UIManager;
+using Services::Abstraction::IToastService;
+using Systems::NewUISystem;
+using testing::ElementsAre;
+using enum EPreviousScreenAct;
+
+/// Named after its object, and dimmed unless that is the HUD.
+struct TestScreen final : Korvane::UIDomain::Core::BaseScreenItem {
+    static void Describe(TypeBuilder<TestScreen>& type) { type.Inject(&TestScreen::event); }
+
+    std::string_view ScreenName() const override { return Name(); }
+    bool HasBlackScreen() const override { return Name() != "Hud"; }
+    bool IsInFullView() const { return IsActive() && GetComponent<CanvasGroup>()->Alpha() == 1; }
+
+    IEvent* event = nullptr;
+};
+
+struct NoAnalytics final : Object, IAnalytic {
+    std::span<IAnalyticHandler* const> AnalyticHandlers() const override { return {}; }
+};
+
+class ScreenStackTest : public EngineTest {
+protected:
+    ScreenStackTest() : EngineTest(Content::Game) {
+        UI::RegisterScreenStackTypes();
+        Engine::RegisterTypes<TestScreen>();
+        for (const char* name : {"Hud", "Merge", "Rank"}) {
+            WriteContent(fmt::format("test/{}.json", name), R"({"extends": "templates/ui/PopScreen",
+                "components": {"TestScreen": {}},
+                "children": [{"name": "Button", "extends": "templates/ui/ButtonGreen"}]})");
+        }
+        WriteContent("resources/UIMainConfig.json", R"({"type": "UIMainConfig", "_screenItems": [
+                {"_screenKey": "Hud", "_screenTemplate": "test/Hud"},
+                {"_screenKey": "Merge", "_screenTemplate": "test/Merge"},
+                {"_screenKey": "Rank", "_screenTemplate": "test/Rank"},
+                {"_screenKey": "NoScreen", "_screenTemplate": "templates/ui/Bar"}],
+            "_mainCanvasTemplate": "templates/ui/stack/MainCanvas",
+            "_screenBlackPanelTemplate": "templates/ui/stack/DimPanel",
+            "_screenLockPanelTemplate": "templates/ui/stack/LockPanel", "_popupTemplate": "templates/ui/stack/Toast"})");
+    }
+
+    Task<> Build() {
+        auto& container = App().Keep<ServiceCollection>("Initialization");
+        container.AddSingleton<IEvent, Korvane::EventDomain::Core::EventSystem>();
+        container.AddSingleton<IUpdateTask, Korvane::TaskDomain::Core::TaskSystem>();
+        container.AddSingleton<ITaskRunner, Korvane::TaskDomain::Core::TaskSystem>();
+        container.AddSingleton<IAnalytic, NoAnalytics>();
+        container.AddSingleton<IScreenStack, NewUISystem>(&NewUISystem::WaitForLoading);
+        container.AddSingleton<IUIOperation, NewUISystem>();
+        container
+            .AddSingleton<Services::Abstraction::IUserInterfaceService, Services::Core::App::UserInterfaceService>();
+        container.AddSingleton<IToastService, UI::Screen::ToastService>();
+        scene = Spawn(R"({"components": {"UIManager": {"_screenCanvas": "Screens", "_toastCanvas": "Toasts",
+                                                       "_notificationPopup": "@templates/ui/stack/Toast"}},
+            "children": [{"name": "Screens", "extends": "templates/ui/stack/ScreenCanvas"},
+                         {"name": "Toasts", "extends": "templates/ui/stack/ToastCanvas"}]})")
+                    .GetTransform();
+        container.AddSingleton<IUIEventHandler, UIManager>(scene->GetComponent<UIManager>());
+        const Task<> build = container.Build({&container, [this](IServiceProvider& built) { services = &built; }});
+        StepUntil([&] { return build.IsCompleted(); });
+        return build;
+    }
+
+    void Start() {
+        Build().Result();
+        stack = services->GetService<IScreenStack>();
+        event = services->GetService<IEvent>();
+        services->GetService<IUpdateTask>()->EnableUpdate();
+        ListenToEvent(event, EEventType::OnOpenScreen,
+                      Bind(this, [this](const std::string& name) { heard.push_back("+" + name); }));
+        ListenToEvent(event, EEventType::OnCloseScreen,
+                      Bind(this, [this](const std::string& name) { heard.push_back("-" + name); }));
+        hud = stack->ShowScreen<TestScreen>("Hud", ECanvasType::MainCanvas, None, nullptr);
+        StepSeconds(1);
+    }
+
+    Ref<TestScreen> Open(std::string_view name, EPreviousScreenAct act = None, Action<> onClose = nullptr) {
+        return stack->ShowScreen<TestScreen>(name, ECanvasType::ScreenCanvas, act, std::move(onClose));
+    }
+
+    float Dimness() const {
+        const auto panel = scene->Find("Screens/ScreensBlackScreen")->GetComponent<Engine::Image>();
+        return panel->IsShown() ? panel->Alpha() : 0;
+    }
+
+    /// Whether a tap on the screen's button reaches it.
+    bool Listens(const TestScreen& screen) {
+        const auto button = screen.GetComponentInChildren<Engine::Button>();
+        bool isClicked = false;
+        button->OnClick.Add({this, [&] { isClicked = true; }});
+        Pointer::Tap(Pointer::CenterOf(button->GetTransform()));
+        button->OnClick.Clear();
+        return isClicked;
+    }
+
+    Ref<Transform> scene;
+    IServiceProvider* services = nullptr;
+    IScreenStack* stack = nullptr;
+    IEvent* event = nullptr;
+    Ref<TestScreen> hud;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ScreenStackTest, ADimmedScreenCoversTheHudUntilItCloses) {
+    Start();
+    int closings = 0;
+    const Ref<TestScreen> merge = Open("Merge", None, {this, [&] { ++closings; }});
+    StepSeconds(1);
+    EXPECT_EQ(merge->event, event);
+    EXPECT_EQ(Dimness(), 0.75f);
+    EXPECT_TRUE(hud->IsInFullView() && merge->IsInFullView() && Listens(*merge));
+    EXPECT_FALSE(Listens(*hud));
+
+    stack->CloseScreen("Merge", true);
+    stack->CloseScreen("Merge", true);
+    EXPECT_TRUE(merge->IsActive());
+    EXPECT_FALSE(Listens(*merge));
+    StepSeconds(1);
+    EXPECT_FALSE(merge->IsActive());
+    EXPECT_EQ(Dimness(), 0);
+    EXPECT_TRUE(Listens(*hud));
+    EXPECT_THAT(heard, ElementsAre("+Hud", "+Merge", "-Merge"));
+
+    EXPECT_EQ(Open("Merge"), merge);
+    stack->CloseScreen("Merge", true);
+    Open("Merge");
+    StepSeconds(1);
+    EXPECT_TRUE(merge->IsInFullView() && Listens(*merge));
+    EXPECT_EQ(Dimness(), 0.75f);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ScreenStackTest, AQueuedScreenComesBackInFullView) {
+    Start();
+    const Ref<TestScreen> merge = Open("Merge");
+    Open("Rank", Queue);
+    StepSeconds(1);
+    EXPECT_FALSE(merge->IsActive());
+    stack->CloseScreen("Rank", true);
+    EXPECT_TRUE(merge->IsInFullView() && Listens(*merge));
+    StepSeconds(1);
+    EXPECT_EQ(Dimness(), 0.75f);
+}
+
+TEST_F(ScreenStackTest, AQueuedScreenCanCloseUnderTheOneAbove) {
+    Start();
+    for (const float wait : {0.0f, 1.0f}) {
+        const Ref<TestScreen> merge = Open("Merge");
+        const Ref<TestScreen> rank = Open("Rank", Queue);
+        StepSeconds(wait);
+        stack->CloseScreen("Merge", true);
+        StepSeconds(1);
+        EXPECT_FALSE(merge->IsActive());
+        EXPECT_TRUE(rank->IsInFullView() && Listens(*rank));
+        stack->CloseScreen("Rank", true);
+        StepSeconds(1);
+        EXPECT_TRUE(Dimness() == 0 && Listens(*hud));
+    }
+}
+
+TEST_F(ScreenStackTest, ASecondInstanceClosesWithTheFirstAndIsDestroyed) {
+    Start();
+    const Ref<TestScreen> first = Open("Merge");
+    const Ref<TestScreen> second = Open("Merge");
+    EXPECT_EQ(stack->FindScreenInStack<TestScreen>("Merge"), first);
+    stack->CloseScreen("Merge", true);
+    EXPECT_EQ(stack->OpenScreenCount(), 1);
+    StepSeconds(1);
+    EXPECT_TRUE(first && !second && Dimness() == 0);
+}
+
+TEST_F(ScreenStackTest, OnlyForceRemovesTheLastScreen) {
+    Start();
+    Open("Merge", Close);
+    Open("Rank", Close);
+    EXPECT_THAT(heard, ElementsAre("+Hud", "+Merge", "-Merge", "+Rank"));
+    stack->ClearScreens(false);
+    EXPECT_EQ(stack->LastScreen().As<TestScreen>(), hud);
+    Open("Merge", ForceClose);
+    EXPECT_FALSE(hud->IsActive() || stack->IsScreenInList("Hud"));
+}
+
+TEST_F(ScreenStackTest, TheLockStopsTapsAndTheBackButton) {
+    Start();
+    auto& operation = *services->GetService<IUIOperation>();
+    const Ref<TestScreen> merge = Open("Merge");
+    operation.LockAllInputs(true);
+    operation.ApplyBackButton();
+    EXPECT_FALSE(Listens(*merge));
+    operation.UnlockAllInputs(true);
+    EXPECT_TRUE(Listens(*merge));
+    operation.ApplyBackButton();
+    operation.ApplyBackButton();
+    EXPECT_THAT(heard, ElementsAre("+Hud", "+Merge", "-Merge"));
+}
+
+TEST_F(ScreenStackTest, ABadNameOpensNothing) {
+    Start();
+    EXPECT_FALSE(Open(""));
+    EXPECT_THROW(Open("Shop"), Engine::KeyNotFoundError);
+    EXPECT_THROW(Open("NoScreen"), Engine::InvalidCastError);
+    EXPECT_TRUE(stack->OpenScreenCount() == 1 && Listens(*hud));
+}
+
+TEST_F(ScreenStackTest, ADamagedConfigurationFailsTheBuild) {
+    WriteContent("resources/UIMainConfig.json", "{");
+    EXPECT_TRUE(Build().IsFaulted());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("UIMainConfig.json")));
+}
+
+TEST_F(ScreenStackTest, AToastReplacesTheLastAndFadesWhileTimeIsFrozen) {
+    Start();
+    Time::SetTimeScale(0);
+    auto& toasts = *services->GetService<IToastService>();
+    const Transform& canvas = *scene->Find("Toasts");
+    for (const char* text : {"First", "Second"}) {
+        toasts.ShowToast(text, 1.5f);
+        ASSERT_EQ(canvas.ChildCount(), 1);
+        EXPECT_EQ(canvas.GetComponentInChildren<CanvasGroup>()->Alpha(), 0);
+        EXPECT_EQ(canvas.GetComponentInChildren<Engine::Label>()->Text(), text);
+        StepSeconds(1.7f);
+        EXPECT_EQ(canvas.GetComponentInChildren<CanvasGroup>()->Alpha(), 1);
+    }
+    StepSeconds(0.5f);
+    EXPECT_EQ(canvas.ChildCount(), 0);
+    toasts.ShowToast("Third", 1.5f);
+    EXPECT_EQ(canvas.ChildCount(), 1);
+}
+
+TEST_F(ScreenStackTest, TheSplashWaitsForItsTimeAndForTheLevel) {
+    Start();
+    int endings = 0;
+    ListenToEvent(event, EEventType::OnSplashEnd, Bind(this, [&] { ++endings; }));
+    for (const auto& [levelStart, end] : {std::pair(1.0f, 4.5), std::pair(7.0f, 7.0)}) {
+        const auto splash =
+            Spawn(R"({"extends": "templates/ui/stack/Splash"})").GetComponent<UI::Screen::SplashScreen>();
+        const double start = Time::Now();
+        splash->Initialize(*services);
+        StepSeconds(levelStart);
+        EXPECT_FALSE(Listens(*hud));
+        const std::string percent =
+            splash->GetTransform().Find("Safe/Bar/Label")->GetComponent<Engine::Label>()->Text();
+        EXPECT_EQ(percent, levelStart > 5 ? "100%" : "32%");
+        BroadcastEvent(event, EEventType::OnLevelStarted, std::string("Garden"));
+        StepUntil([&] { return !splash; });
+        EXPECT_NEAR(Time::Now() - start, end, 0.06);
+    }
+    EXPECT_EQ(endings, 2);
+}
+
+}  // namespace
