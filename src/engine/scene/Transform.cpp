@@ -8,6 +8,8 @@ namespace Engine {
 
 namespace {
 
+std::uint64_t changeCount = 0;
+
 Vec3 Divide(const Vec3& value, const Vec3& by, const Vec3& whereZero) {
     Vec3 result;
     for (int axis = 0; axis < 3; ++axis) result[axis] = by[axis] != 0 ? value[axis] / by[axis] : whereZero[axis];
@@ -46,6 +48,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& worldPoint) const {
     const Vec3 inParent = _parent != nullptr ? _parent->InverseTransformPoint(worldPoint) : worldPoint;
     return Divide(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale, Vec3(0));
 }
+
+std::uint64_t Transform::ChangeCount() { return changeCount; }
 
 void Transform::SetParent(Ref<Transform> parent, Keep keep) {
     if (parent == _parent) return;
@@ -106,6 +110,7 @@ void Transform::Detach() {
 
 void Transform::Invalidate() {
     if (std::exchange(_isStale, true)) return;
+    ++changeCount;
     for (Transform* child : _children) child->Invalidate();
 }
 

@@ -51,6 +51,8 @@ public:
         if (_isStale) RefreshMatrix();
         return _version;
     }
+    /// While this stays the same, so does every `Version` that has been read.
+    static std::uint64_t ChangeCount();
 
     Ref<Transform> Parent() const { return _parent; }
     /// It becomes the last child; with no parent, the last root of its scene.
