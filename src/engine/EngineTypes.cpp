@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/canvas/CanvasTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 
 namespace Engine {
@@ -12,6 +14,8 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterCanvasTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
 }
 
 }  // namespace Engine

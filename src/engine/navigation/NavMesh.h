@@ -18,6 +18,7 @@ struct NavMeshPath {
 namespace NavMesh {
 
 inline constexpr int ALL_AREAS = -1;
+inline constexpr std::string_view WALKABLE = "Walkable";
 
 /// -1 if there is no such area. "Walkable" is 0, and covers the whole mesh.
 int GetAreaFromName(std::string_view name);

@@ -25,7 +25,7 @@ public:
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
     int AreaMask() const { return _areaMask; }
-    void SetAreaMask(int areaMask);
+    void SetAreaMask(int areaMask) { _areaMask = areaMask; }
     /// A stopped agent keeps its path, and stands firm.
     bool IsStopped() const { return _isStopped; }
     void SetIsStopped(bool isStopped) { _isStopped = isStopped; }
@@ -52,7 +52,7 @@ public:
     void ResetPath();
 
     /// How it really moved in the last frame, per second.
-    Vec3 Velocity() const { return {_velocity.x, 0, _velocity.y}; }
+    Vec3 Velocity() const { return _velocity; }
 
 private:
     friend class Crowd;
@@ -60,9 +60,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void PlaceAt(const Vec3& position);
     /// The velocity that it would like for this frame, were it alone.
-    Vec2 Steer(float seconds);
-    void Advance(Vec2 velocity, float seconds);
+    Vec3 Steer(float seconds);
+    void Advance(const Vec3& velocity, float seconds);
     void Halt();
 
     float _speed = 3.5f;
@@ -76,8 +77,8 @@ private:
 
     std::unique_ptr<Route> _route;
     Vec3 _lastPosition;  ///< Where it left its object, or last found it.
-    Vec2 _steering;      ///< On the ground plane, as is `_velocity`.
-    Vec2 _velocity;
+    Vec3 _steering;      ///< What `Steer` last came to.
+    Vec3 _velocity;
 };
 
 }  // namespace Engine

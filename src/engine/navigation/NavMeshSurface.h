@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 
+class BakedMesh;
 class Model;
 
 /// Bakes the navigation mesh as it wakes, and offers it while it is enabled. A level has one, and one storey.
@@ -17,7 +19,7 @@ public:
         static void Describe(TypeBuilder<Source>& type);
 
         Ref<Model> model;
-        std::string area = "Walkable";
+        std::string area{NavMesh::WALKABLE};
     };
 
     static void Describe(TypeBuilder<NavMeshSurface>& type);
@@ -31,9 +33,9 @@ private:
     void OnDisable() override;
 
     std::vector<Source> _sources;
-    float _cellSize = 0.15f;    ///< Of the grid that the ground is sampled on; the bake's time goes with its square.
-    float _agentRadius = 0.3f;  ///< How far the mesh stays from the edge of the ground.
-    std::unique_ptr<class BakedMesh> _mesh;
+    float _cellSize = 0.2f;     ///< Of the grid that the ground is sampled on; the bake's time goes with its square.
+    float _agentRadius = 0.4f;  ///< How far, give or take a cell, the mesh stays from the edge of the ground.
+    std::unique_ptr<BakedMesh> _mesh;
 };
 
 /// Keeps agents and paths off a rectangle of the ground while it is enabled: a locked gate. The rectangle is cut into

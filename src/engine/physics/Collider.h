@@ -43,7 +43,7 @@ private:
 
     virtual Physics::Convex BuildHull() const = 0;
     /// Appends the convex pieces that it is made of; it may leave out those that are not within `region`.
-    virtual void CollectPieces(const Physics::Aabb& region, std::vector<Physics::Convex>& pieces) const;
+    virtual void CollectPieces(const Bounds& region, std::vector<Physics::Convex>& pieces) const;
 
     bool _isTrigger = false;
     LayerMask _notices;

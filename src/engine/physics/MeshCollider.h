@@ -25,7 +25,7 @@ private:
     struct Tree;
 
     Physics::Convex BuildHull() const override;
-    void CollectPieces(const Physics::Aabb& region, std::vector<Physics::Convex>& pieces) const override;
+    void CollectPieces(const Bounds& region, std::vector<Physics::Convex>& pieces) const override;
     const Tree& GetTree() const;
 
     Ref<Model> _model;

@@ -17,6 +17,10 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+    bool Overlaps(const Bounds& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
+               min.y <= other.max.y && max.y >= other.min.y;
+    }
 
     void Include(const Vec3& point) { Include(Bounds{point, point}); }
     void Include(const Bounds& other);

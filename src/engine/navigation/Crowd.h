@@ -1,0 +1,51 @@
+#pragma once
+
+// Private to this folder.
+
+#include <recastnavigation/DetourProximityGrid.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace Engine {
+
+/// Moves the agents, once a frame, and keeps them apart.
+///
+/// Agents are soft: each takes the velocity that best fits its own wish and, for every neighbour that it overlaps, a
+/// wish to draw away from it that weighs more the deeper the overlap is. As that is a weighted mean and not a force, it
+/// cannot overshoot however long the frame; and as it leaves sideways motion free, agents slip past each other.
+class Crowd final : public Subsystem {
+public:
+    static Crowd& Get() { return Application::System<Crowd>(); }
+
+    Crowd();
+
+    void Add(NavMeshAgent& agent);
+    void Remove(const NavMeshAgent& agent);
+
+private:
+    /// An agent that is on the mesh, for one frame.
+    struct Body {
+        Vec3 position;
+        Vec3 velocity;  ///< The last frame's until it has had its turn.
+        float radius;
+        int priority;
+        bool canMove;
+        NavMeshAgent* agent;
+    };
+
+    void Update();
+    void Gather();
+    void FillGrid();
+    Vec3 GiveWay(const Body& body, const Vec3& wish, float seconds) const;
+
+    std::vector<NavMeshAgent*> _agents;
+    std::vector<Body> _bodies;
+    std::optional<dtProximityGrid> _grid;
+    int _gridCapacity = 0;
+};
+
+}  // namespace Engine
