@@ -38,12 +38,14 @@ Vec2 PngSize(std::string_view png) {
     return {numberAt(16), numberAt(20)};
 }
 
-Bitmap Premultiplied(const SDL_Surface& rgba) {
-    Bitmap bitmap{rgba.w, rgba.h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba.w) * rgba.h * 4)};
+/// Of the surface's top left, up to that size.
+Bitmap Premultiplied(const SDL_Surface& rgba, glm::ivec2 size) {
+    size = glm::min(size, {rgba.w, rgba.h});
+    Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
     std::uint8_t* to = bitmap.pixels.data();
-    for (std::ptrdiff_t row = 0; row < rgba.h; ++row) {
+    for (std::ptrdiff_t row = 0; row < size.y; ++row) {
         const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba.pixels) + row * rgba.pitch;
-        for (int column = 0; column < rgba.w; ++column, from += 4, to += 4) {
+        for (int column = 0; column < size.x; ++column, from += 4, to += 4) {
             for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
             to[3] = from[3];
         }
@@ -117,7 +119,9 @@ Bitmap Sprite::Rasterize(float scale) const {
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        &SDL_FreeSurface);
     if (!rgba) throw ContentError(fmt::format("The picture \"{}\" is damaged: {}", Original().Name(), SDL_GetError()));
-    return IsVector() || scale >= 1 ? Premultiplied(*rgba) : Shrunk(Premultiplied(*rgba), size);
+    // The SVG reader rounds its size up, which can add an empty row or column.
+    if (IsVector() || scale >= 1) return Premultiplied(*rgba, size);
+    return Shrunk(Premultiplied(*rgba, _size), size);
 }
 
 }  // namespace Engine

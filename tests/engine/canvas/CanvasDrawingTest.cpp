@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Files.h"
@@ -120,6 +121,13 @@ TEST_F(CanvasDrawingTest, PicturesAndTextShareADrawCallAndASteadyFrameDoesNotAll
     StepFrames();
     Graphics::Get().Draw();
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST_F(CanvasDrawingTest, AnOpaquePictureGetsNoEmptyEdge) {
+    WriteContent("test/full.svg", R"(<svg width="1440" height="1920"><rect width="1440" height="1920"/></svg>)");
+    const Bitmap bitmap = Resources::Load<Sprite>("test/full")->Rasterize(964.0f / 1920);
+    EXPECT_EQ(bitmap.width, 723);
+    EXPECT_EQ(bitmap.pixels.back(), 255);
 }
 
 TEST_F(CanvasDrawingTest, APictureThatIsCutShortIsReportedOnce) {
