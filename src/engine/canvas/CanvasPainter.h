@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/QuadBatch.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace Engine {
@@ -15,7 +16,6 @@ public:
     /// `worldToScreen` gives homogeneous screen points.
     void Paint(const Canvas& canvas, const Mat4& worldToScreen);
     void Flush() { _batch.Flush(); }
-    void EndFrame() { _atlas.EndFrame(); }
 
     // For `WalkGraphics`.
     static bool Wants(const InheritedStyle& style) { return style.tint.a > 0; }
@@ -60,7 +60,7 @@ private:
     void PaintLetters(const Label& label, const Stroke& stroke, std::optional<Vec4> tagTint = std::nullopt);
 
     QuadBatch _batch;
-    TextureAtlas _atlas;
+    TextureAtlas& _atlas = Graphics::Get().Atlas();
     Mat4 _worldToScreen;
     float _canvasScale = 0;  ///< 0 in the world.
     Plane _plane;

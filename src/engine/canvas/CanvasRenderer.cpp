@@ -53,7 +53,6 @@ void CanvasRenderer::DrawOverlay() {
         }
     }
     Painter().Flush();
-    Painter().EndFrame();
 }
 
 }  // namespace Engine

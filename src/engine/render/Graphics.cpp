@@ -2,8 +2,13 @@
 
 #include "engine/core/Files.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Gl.h"
+#include "engine/render/BodyPainter.h"
+#include "engine/render/EffectPainter.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/Png.h"
+#include "engine/render/PropPainter.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -27,6 +32,15 @@ void BeginBlendedPass(const glm::ivec4& viewport) {
     glDepthMask(GL_FALSE);
 }
 
+void BeginOpaquePass(const glm::ivec4& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
 void Clear(const Color& color) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -36,7 +50,14 @@ void Clear(const Color& color) {
 
 }  // namespace
 
-struct Graphics::Device {};
+struct Graphics::Device {
+    DrawList list;
+    PropPainter props;
+    BodyPainter bodies;
+    EffectPainter effects;
+    TextureAtlas atlas;
+    std::optional<MultisampleTarget> target;
+};
 
 Graphics::Graphics() { Application::Current().Schedule(Phase::Draw, {this, &Graphics::DrawAndShow}); }
 
@@ -45,18 +66,26 @@ Graphics::~Graphics() = default;
 void Graphics::Shutdown() { _device.reset(); }
 
 void Graphics::Draw() {
-    const glm::ivec4 viewport = Pixels(OpenWindow().Viewport());
+    const Window& window = OpenWindow();
+    Device& device = GetDevice();
     _stats = {};
-    const Ref<Camera> camera = Camera::Main();
-    Clear(camera ? camera->BackgroundColor() : Color{0, 0, 0, 1});
-    if (camera) {
-        BeginBlendedPass(viewport);
-        glEnable(GL_DEPTH_TEST);
-        Log::Guard([&] { DrawingInWorld(camera->GetView()); });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (const Ref<Camera> camera = Camera::Main(); !camera) {
+        Clear({0, 0, 0, 1});
+    } else if (AntiAliasing) {
+        const glm::ivec2 size = window.DrawableSize();
+        if (!device.target || device.target->Size() != size) device.target.emplace(size);
+        device.target->Bind();
+        DrawWorld(*camera, window.Viewport());
+        device.target->Resolve();
+    } else {
+        DrawWorld(*camera, window.Viewport());
     }
-    BeginBlendedPass(viewport);
+
+    BeginBlendedPass(Pixels(window.Viewport()));
     glDisable(GL_DEPTH_TEST);
-    DrawingOverlay();
+    Log::Guard(DrawingOverlay);
+    device.atlas.EndFrame();
 }
 
 Bitmap Graphics::Capture() {
@@ -80,6 +109,34 @@ void Graphics::SaveScreenshot(const std::filesystem::path& pngFile) {
 void Graphics::CountDrawCall(int triangles) {
     ++_stats.drawCalls;
     _stats.triangles += triangles;
+}
+
+TextureAtlas& Graphics::Atlas() { return GetDevice().atlas; }
+
+Graphics::Device& Graphics::GetDevice() {
+    OpenWindow();
+    if (!_device) _device = std::make_unique<Device>();
+    return *_device;
+}
+
+void Graphics::DrawWorld(const Camera& camera, const Rect& picture) {
+    auto& [list, props, bodies, effects, atlas, target] = GetDevice();
+    list.Reset(camera.GetView());
+    Renderers::Get().Collect(list);
+    bodies.Prepare(list);
+
+    Clear(camera.BackgroundColor());
+    BeginOpaquePass(Pixels(picture));
+    bodies.PaintOpaque();
+    props.Paint(list);
+    bodies.PaintOutlines();
+    if (Lighting::Get().Skybox) effects.PaintSky(list.view);
+
+    BeginBlendedPass(Pixels(picture));
+    effects.PaintShadows(list);
+    bodies.PaintTransparent();
+    effects.PaintQuads(list, atlas);
+    Log::Guard([this] { DrawingInWorld(_device->list.view); });
 }
 
 void Graphics::DrawAndShow() {

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class TextureAtlas;
+
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -40,6 +42,9 @@ public:
     /// `Gl::Geometry::Draw` calls this itself.
     void CountDrawCall(int triangles);
 
+    /// The pixels of sprites and letters, for the world and the canvases alike. It needs an open `Window`.
+    TextureAtlas& Atlas();
+
     // For both: the viewport is the picture, blending is on for premultiplied alpha, no faces are culled, and depth is
     // not written. A listener may change any of that, and need not put it back.
 
@@ -51,6 +56,8 @@ public:
 private:
     struct Device;
 
+    Device& GetDevice();
+    void DrawWorld(const Camera& camera, const Rect& picture);
     void DrawAndShow();
 
     std::unique_ptr<Device> _device;  ///< Made by the first draw.

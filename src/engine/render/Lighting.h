@@ -29,15 +29,15 @@ public:
     Gradient Sky() const;
 
     Ambient AmbientMode = Ambient::Trilight;
-    Color AmbientColor{0.68f, 0.70f, 0.78f};
-    Color SkyColor{0.70f, 0.75f, 0.86f};
-    Color EquatorColor{0.66f, 0.66f, 0.78f};
+    Color AmbientColor{0.64f, 0.67f, 0.76f};
+    Color SkyColor{0.66f, 0.71f, 0.82f};
+    Color EquatorColor{0.64f, 0.64f, 0.76f};
     Color GroundColor{0.58f, 0.52f, 0.54f};
     float AmbientIntensity = 1;
     Ref<Material> Skybox;  ///< With the sky shader. Without one, the camera's background shows.
 
     Vec3 TowardsSun{-0.50f, 0.80f, -0.33f};
-    Color SunColor{0.37f, 0.29f, 0.12f};  ///< What it adds to the ambient light.
+    Color SunColor{0.36f, 0.29f, 0.15f};  ///< What it adds to the ambient light.
 };
 
 }  // namespace Engine

@@ -14,6 +14,9 @@ struct Paint {
     std::array<std::uint8_t, 3> color{255, 255, 255};  ///< sRGB.
     std::uint8_t glow = 0;                             ///< The share that needs no light.
     std::uint8_t gloss = 0;
+
+    std::array<std::uint8_t, 4> ColorAndGlow() const { return {color[0], color[1], color[2], glow}; }
+    float GlossShare() const { return static_cast<float>(gloss) / 255; }
 };
 
 /// The joints that move a vertex, the heaviest first. The weights add up to 255.

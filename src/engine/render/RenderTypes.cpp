@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelAnchor.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ScatterRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
@@ -13,7 +14,7 @@ namespace Engine {
 void RegisterRenderTypes() {
     RegisterTypes<Material, Mesh, Model, Sprite>();
     RegisterTypes<Camera, CameraBrain, CameraFollow, VirtualCamera>();
-    RegisterTypes<LineRenderer, MeshRenderer, ModelAnchor, ScatterRenderer, SpriteRenderer>();
+    RegisterTypes<LineRenderer, MeshRenderer, ModelAnchor, ParticleSystem, ScatterRenderer, SpriteRenderer>();
     RegisterTypes<Animator, AnimatorGraph>();
 }
 
