@@ -13,7 +13,9 @@ using Engine::Application;
 using Korvane::UIDomain::Abstraction::IUIEventHandler;
 using UserInterface::UIManager;
 
-void Startup::Describe(TypeBuilder<Startup>& type) { type.Field("_splashScreen", &Startup::_splashScreen); }
+void Startup::Describe(TypeBuilder<Startup>& type) {
+    type.Field("_cameraManager", &Startup::_cameraManager).Field("_splashScreen", &Startup::_splashScreen);
+}
 
 void Startup::Awake() { Engine::Forget(BuildServices()); }
 
@@ -32,6 +34,7 @@ Task<> Startup::BuildServices() {
 }
 
 void Startup::RegisterSceneServices(ServiceCollection& services) const {
+    services.AddSingleton<Camera::CameraManager>(_cameraManager);
     services.AddSingleton<MainManager>(GetComponent<MainManager>());
     services.AddSingleton<UIManager>(GetComponent<UIManager>());
     services.AddSingleton<IUIEventHandler, UIManager>(GetComponent<UIManager>());

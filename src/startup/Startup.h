@@ -2,6 +2,7 @@
 
 #include "frame/Prelude.h"
 #include "frame/container/ServiceCollection.h"
+#include "gameplay/swarm/camera/CameraManager.h"
 #include "ui/screenstack/SplashScreen.h"
 
 namespace Managements::Core {
@@ -27,6 +28,7 @@ private:
     /// The components of this scene that serve as services.
     void RegisterSceneServices(ServiceCollection& services) const;
 
+    Ref<Camera::CameraManager> _cameraManager;
     Ref<UI::Screen::SplashScreen> _splashScreen;
     bool _isStarted = false;
 };

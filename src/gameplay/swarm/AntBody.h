@@ -2,13 +2,10 @@
 
 #include "engine/Prelude.h"
 #include "engine/scene/ViewPool.h"
+#include "gameplay/health/HitFlashController.h"
 
 namespace Engine {
 class Animator;
-}
-
-namespace Managements::Gameplay::Health {
-class HitFlashController;
 }
 
 namespace Managements::Gameplay::Swarm {
@@ -21,7 +18,7 @@ public:
     Ref<Engine::Animator> GetAnimator() const { return _animator; }
     /// Where carried items hang.
     Ref<Transform> CarryPoint() const { return _carryPoint; }
-    Ref<Health::HitFlashController> GetHitFlashController() const { return _hitFlashController; }
+    Ref<HitFlashController> GetHitFlashController() const { return _hitFlashController; }
 
     void OnSpawn() override {}
     void OnDespawn() override {}
@@ -29,7 +26,7 @@ public:
 private:
     Ref<Engine::Animator> _animator;
     Ref<Transform> _carryPoint;
-    Ref<Health::HitFlashController> _hitFlashController;
+    Ref<HitFlashController> _hitFlashController;
 };
 
 }  // namespace Managements::Gameplay::Swarm

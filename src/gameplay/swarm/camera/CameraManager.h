@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Camera;
+class CameraFollow;
 class VirtualCamera;
 }  // namespace Engine
 
@@ -42,6 +43,7 @@ private:
     void OnLeaderSpawn();
     void ZoomInDeadBody(bool isOn);
     void UpdateZoom();
+    bool CanZoom() const { return _transposer && !_zoomInDeadBody && !_isDead; }
     void TweenHeight(float height);
     Vec3 OffsetAt(float height) const { return {0, height, -height * _angleCotangent}; }
 
@@ -52,6 +54,7 @@ private:
     float _zoomSpeed = 0;     ///< The share of the way to the wanted height that it covers in a second.
     float _dieZoomSpeed = 0;  ///< The same while the leader is dead.
 
+    Ref<Engine::CameraFollow> _transposer;  ///< Without one there is no zoom.
     Services::Abstraction::Swarm::ISwarmService* _swarmService = nullptr;
     IUpdateTask* _updateTask = nullptr;
     Ref<Services::Data::Camera::CameraData> _cameraData;
