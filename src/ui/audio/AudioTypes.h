@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Managements::Audio {
+
+void RegisterAudioTypes();
+
+}  // namespace Managements::Audio

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace UI {
+
+void RegisterIndicatorTypes();
+
+}  // namespace UI
