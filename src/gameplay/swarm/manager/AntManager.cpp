@@ -40,7 +40,8 @@ void AntManager::Initialize(IServiceProvider& services) {
 }
 
 void AntManager::Setup() {
-    const Transform& start = _missionService->GetMissionIndex() == 0 ? *_leaderFirsPlayPoint : GetTransform();
+    const bool isFirstPlay = _missionService == nullptr || _missionService->GetMissionIndex() == 0;
+    const Transform& start = isFirstPlay ? *_leaderFirsPlayPoint : GetTransform();
     _leader = Engine::Instantiate(_leaderTemplate, start.Position(), Quat());
     _leader->Initialize(*_serviceProvider);
     Transform& leader = _leader->GetTransform();
