@@ -1,0 +1,125 @@
+#include "gameplay/statemachine/BaseState.h"
+#include "gameplay/statemachine/StateMachineSystem.h"
+#include "gameplay/statemachine/Transitions.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Systems::StateMachine::Abstraction;
+using namespace Systems::StateMachine::Core;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Journal final : IStateMachineShare {
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+    std::vector<std::string> lines;
+};
+
+std::string NameOf(const IState* state) { return state != nullptr ? std::string(state->Id()) : "nothing"; }
+
+struct NotingState final : BaseState {
+    NotingState(std::string id, Journal& journal) : BaseState(std::move(id), journal), journal(journal) {}
+
+    void OnEnterState(IState* past) override {
+        journal.lines.push_back("enter " + NameOf(this) + " from " + NameOf(past));
+    }
+    void OnExitState(IState* next) override { journal.lines.push_back("exit " + NameOf(this) + " to " + NameOf(next)); }
+    void OnStateUpdate() override {
+        if (onUpdate) onUpdate();
+        journal.lines.push_back("update " + NameOf(this));
+    }
+
+    Journal& journal;
+    std::function<void()> onUpdate;
+};
+
+struct NotingTransition final : BaseTransition {
+    NotingTransition(StatePtr target, Journal& journal, bool holds)
+        : BaseTransition(std::move(target), journal), journal(journal), holds(holds) {}
+
+    void OnTransitionActivate() override { journal.lines.push_back("arm " + NameOf(TargetState().get())); }
+    void OnTransitionDeactivate() override { journal.lines.push_back("disarm " + NameOf(TargetState().get())); }
+    bool TransitionUpdate() override { return holds; }
+
+    Journal& journal;
+    bool holds;
+};
+
+class StateMachineTest : public EngineTest {
+protected:
+    std::shared_ptr<ITransition> To(StatePtr target, bool holds = true) {
+        return std::make_shared<NotingTransition>(std::move(target), journal, holds);
+    }
+
+    Journal journal;
+    std::shared_ptr<NotingState> a = std::make_shared<NotingState>("a", journal);
+    std::shared_ptr<NotingState> b = std::make_shared<NotingState>("b", journal);
+    std::shared_ptr<NotingState> c = std::make_shared<NotingState>("c", journal);
+    StateMachineSystem machine;
+};
+
+TEST_F(StateMachineTest, ATickFollowsOnlyTheFirstTransitionThatHoldsAndHasATarget) {
+    machine.OnStateChanged().Add(
+        {&journal, [&](IState* from, IState* to) { journal.lines.push_back(NameOf(from) + " > " + NameOf(to)); }});
+    machine.AddState(a, {To(nullptr), To(b), To(c)});
+    machine.AddState(b, {To(c)});
+    machine.AddState(c, {});
+    EXPECT_THAT(journal.Take(), ElementsAre("arm nothing", "arm b", "arm c", "enter a from nothing", "nothing > a"));
+
+    machine.UpdateMachine();
+    EXPECT_THAT(journal.Take(), ElementsAre("update a", "disarm nothing", "disarm b", "disarm c", "arm c",
+                                            "exit a to b", "enter b from a", "a > b"));
+}
+
+TEST_F(StateMachineTest, ForcingReentersTheCurrentStateAndIgnoresAnUnknownOne) {
+    machine.AddState(a, {To(b, false)});
+    journal.Take();
+    machine.ForceChangeState("nowhere");
+    EXPECT_THAT(journal.Take(), IsEmpty());
+    machine.ForceChangeState("a");
+    EXPECT_THAT(journal.Take(), ElementsAre("disarm b", "arm b", "exit a to a", "enter a from a"));
+}
+
+TEST_F(StateMachineTest, RemovingAStateRemovesTheWaysToItAndMovesTheMachineOn) {
+    machine.AddState(b, {});
+    machine.AddState(a, {To(b), To(b), To(c, false)});
+    EXPECT_FALSE(machine.RemoveState(c));
+    EXPECT_TRUE(machine.RemoveState(b));
+    EXPECT_EQ(machine.CurrentState(), a.get());
+    ASSERT_EQ(machine.CurrentStateTransitions().size(), 1U);
+    EXPECT_EQ(machine.CurrentStateTransitions()[0]->TargetState(), c);
+}
+
+TEST_F(StateMachineTest, MisuseThrowsAndLeavesTheMachineWhereItWas) {
+    machine.AddState(a, {To(b)});
+    EXPECT_THROW(machine.AddState(a, {}), Engine::DuplicateKeyError);
+    EXPECT_THROW(machine.AddState(b, {nullptr}), Engine::NullReferenceError);
+    EXPECT_THROW(machine.RemoveState(nullptr), std::invalid_argument);
+    EXPECT_THROW(machine.UpdateMachine(), Engine::KeyNotFoundError);
+    EXPECT_EQ(machine.CurrentState(), a.get());
+}
+
+TEST_F(StateMachineTest, AStateMayClearItsOwnMachineWhichThenStartsAfresh) {
+    a->onUpdate = [&] { machine.ClearStateMachine(); };
+    machine.AddState(std::exchange(a, nullptr), {To(b)});
+    machine.AddState(b, {});
+    journal.Take();
+    machine.UpdateMachine();
+    machine.UpdateMachine();
+    machine.AddState(b, {});
+    EXPECT_THAT(journal.Take(), ElementsAre("update a", "enter b from nothing"));
+}
+
+TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
+    machine.AddState(a, {std::make_shared<DelayTransition>(b, 1.0f)});
+    machine.AddState(b, {});
+    StepSeconds(0.6f);
+    machine.ForceChangeState("a");
+    for (const auto& expected : {a, b}) {
+        StepSeconds(0.6f);
+        machine.UpdateMachine();
+        EXPECT_EQ(machine.CurrentState(), expected.get());
+    }
+}
+
+}  // namespace
