@@ -8,6 +8,10 @@
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"
 #include "services/analytics/AnalyticSystem.h"
+#include "services/engagement/AndroidNotificationHandler.h"
+#include "services/engagement/EngagementSystem.h"
+#include "services/notifications/NotificationService.h"
+#include "services/vibration/VibrationService.h"
 #include "startup/MainConfiguration.h"
 #include "startup/levels/LevelFactory.h"
 #include "startup/levels/LevelManager.h"
@@ -28,11 +32,15 @@ using namespace Korvane::StorageDomain::Abstraction;
 using namespace Korvane::UIDomain::Abstraction;
 using namespace Services::Abstraction;
 using Korvane::AnalyticDomain::Core::AnalyticSystem;
+using Korvane::EngagementDomain::EngagementSystem;
+using Korvane::EngagementDomain::Abstraction::IEngagement;
 using Korvane::PoolDomain::Core::PoolSystem;
 using Korvane::ResourceDomain::Core::ResourceSystem;
 using Korvane::StorageDomain::Core::StorageSystem;
 using Korvane::TaskDomain::Core::TaskSystem;
+using Services::Core::Notification::INotificationService;
 using Systems::NewUISystem;
+using Systems::EngagementDomain::Runtime::Abstraction::INotificationHandler;
 
 void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<IEvent, Korvane::EventDomain::Core::EventSystem>();
@@ -63,6 +71,10 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<IUserInterfaceService, Services::Core::App::UserInterfaceService>();
     services.AddSingleton<ILogService, Services::Core::Analytic::LogService>();
     services.AddSingleton<IToastService, UI::Screen::ToastService>();
+    services.AddSingleton<INotificationService, Services::Core::Notification::NotificationService>();
+    services.AddSingleton<Vibrate::IVibrationService, Services::Core::Vibration::VibrationService>();
+    services.AddSingleton<INotificationHandler, Handlers::Engagment::AndroidNotificationHandler>();
+    services.AddSingleton<IEngagement, EngagementSystem>(&EngagementSystem::WaitForLoading);
 }
 
 }  // namespace Managements::Core

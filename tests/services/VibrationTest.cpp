@@ -9,7 +9,7 @@ using Services::Core::Vibration::AndroidVibration;
 using Services::Core::Vibration::VibrationService;
 using testing::ElementsAre;
 
-struct VibrationTest : EngineTest, Services::Abstraction::ISettingService {
+struct VibrationTest : EngineTest, Object, Services::Abstraction::ISettingService {
     bool IsMusicOn() const override { return true; }
     bool IsSfxOn() const override { return true; }
     bool IsVibrateOn() const override { return isOn; }
@@ -22,7 +22,7 @@ struct VibrationTest : EngineTest, Services::Abstraction::ISettingService {
 
 TEST_F(VibrationTest, TheSettingHoldsBackAllButTheQuestionForAVibrator) {
     RecordingBridge& bridge = RecordingBridge::Install();
-    VibrationService service(*this);
+    VibrationService service(this);
     EXPECT_THAT(bridge.Take(), ElementsAre("Activity.getSystemService(vibrator)", "Activity.getApplicationContext()"));
 
     SetVibrateValue(false);
@@ -55,7 +55,7 @@ TEST_F(VibrationTest, EffectsAreUsedFromApiLevel26On) {
 }
 
 TEST_F(VibrationTest, OnTheDesktopABuzzAllocatesNothing) {
-    VibrationService service(*this);
+    VibrationService service(this);
     EXPECT_FALSE(service.HasVibrator());
     const AllocationCounter allocations;
     service.PlayVibrate();

@@ -15,9 +15,9 @@ public:
 
     static constexpr std::string_view VIBRATION_STATE_KEY = "VibrationStateKey";
 
-    static void Describe(TypeBuilder<VibrationService>& type) { type.Constructor<ISettingService&>(); }
+    static void Describe(TypeBuilder<VibrationService>& type) { type.Constructor<ISettingService*>(); }
 
-    explicit VibrationService(ISettingService& settingService) : _settingService(&settingService) {}
+    explicit VibrationService(ISettingService* settingService) : _settingService(settingService) {}
 
     bool VibrationEnableState() const override { return _settingService->IsVibrateOn(); }
     bool HasVibrator() const override { return _vibrationHandler->HasVibrator(); }
@@ -35,7 +35,7 @@ public:
 
 private:
     std::unique_ptr<IVibrationOsHandler> _vibrationHandler = std::make_unique<AndroidVibration>();
-    ISettingService* _settingService;
+    Ref<ISettingService> _settingService;
 };
 
 }  // namespace Services::Core::Vibration
