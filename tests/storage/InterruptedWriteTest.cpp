@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "StorageFixture.h"
+
+namespace {
+
+enum class Fault { DiskFull, Killed };
+
+thread_local int callsBeforeFault = -1;  ///< Negative while no fault is planned.
+thread_local Fault fault = Fault::DiskFull;
+
+bool Fails() {
+    if (callsBeforeFault < 0 || callsBeforeFault-- > 0) return false;
+    if (fault == Fault::Killed) std::raise(SIGKILL);
+    errno = ENOSPC;
+    return true;
+}
+
+}  // namespace
+
+// This program's own versions of the system calls that a save makes. While a fault is planned, writes are short, so
+// that it can fall in the middle of a file.
+extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
+    if (Fails()) return -1;
+    return syscall(SYS_write, file, bytes, callsBeforeFault < 0 ? count : std::min<std::size_t>(count, 16));
+}
+
+extern "C" int fsync(int file) { return Fails() ? -1 : static_cast<int>(syscall(SYS_fsync, file)); }
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    return Fails() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace {
+
+using testing::AnyOf;
+
+class InterruptedWriteTest : public StorageFixture {
+protected:
+    void Change(const std::string& text) {
+        Load("plain").Write(text);
+        Load("secret", true).Write(text);
+        _storage->SetValue("key", text);
+    }
+
+    std::vector<std::string> ReadInNextRun() {
+        Open();
+        return {Load("plain").text, Load("secret", true).text, _storage->GetValue("key", "")};
+    }
+
+    /// False if the save was over before that call.
+    bool SaveWithFault(Fault kind, int call) {
+        fault = kind;
+        callsBeforeFault = call;
+        _storage->ForceSave();
+        return std::exchange(callsBeforeFault, -1) < 0;
+    }
+
+    bool SaveInAProcessThatIsKilled(int call) {
+        const pid_t child = fork();
+        if (child == 0) _exit(SaveWithFault(Fault::Killed, call));
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+};
+
+TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
+    for (const Fault kind : {Fault::DiskFull, Fault::Killed}) {
+        int call = 0;
+        for (bool wasHit = true; wasHit; ++call) {
+            Open();
+            Change("old, and longer");
+            _storage->ForceSave();
+            Change("new");
+            wasHit = kind == Fault::Killed ? SaveInAProcessThatIsKilled(call) : SaveWithFault(kind, call);
+
+            EXPECT_EQ(std::exchange(_reports, {}).size(), wasHit && kind == Fault::DiskFull ? 1U : 0U) << call;
+            EXPECT_THAT(ReadInNextRun(), testing::Each(AnyOf("new", wasHit ? "old, and longer" : "new"))) << call;
+        }
+        EXPECT_GT(call, 20);
+    }
+}
+
+TEST_F(InterruptedWriteTest, ARejectedFileThatCouldNotBeMovedIsNotWrittenOver) {
+    Open();
+    _files.SaveStringData("{}", PathOf("a"), "another key");
+    const std::string record = Files::Read(PathOf("a"));
+
+    fault = Fault::DiskFull;
+    callsBeforeFault = 0;
+    Load("a");
+    SaveWithFault(Fault::DiskFull, 0);
+    EXPECT_EQ(Files::Read(PathOf("a")), record);
+
+    _storage->ForceSave();
+    EXPECT_EQ(Files::Read(PathOf("a.rejected")), record);
+    EXPECT_EQ(SavedText("a"), "fresh");
+}
+
+}  // namespace

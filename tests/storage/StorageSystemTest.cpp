@@ -1,0 +1,258 @@
+#include <thread>
+
+#include "StorageFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class StorageSystemTest : public StorageFixture {
+protected:
+    StorageSystemTest() { Open(); }
+
+    void Reopen() {
+        Open();
+        Await(_storage->WaitForLoading());
+    }
+
+    /// Until the folder that this puts in the way is removed, the file cannot be written.
+    std::string Block(const std::string& name) {
+        std::filesystem::create_directories(PathOf(name + ".tmp"));
+        return PathOf(name + ".tmp");
+    }
+
+    const std::string _database{StorageSystem::DATABASE_FILE_NAME};
+};
+
+TEST_F(StorageSystemTest, ModelsAreHandedOverOnTheMainThreadInOrderBeforeTheWaitEnds) {
+    Load("0").Write(std::string(1 << 20, 'x'));  // The first is by far the slowest to read.
+    _storage->ForceSave();
+    Open();
+
+    std::string order;
+    const auto mainThread = std::this_thread::get_id();
+    const auto request = [&](char name) {
+        _storage->LoadingModelAsync<Note>({&name, 1}, false, {this, [&, name](Note&) {
+                                                                  EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                                                  order += name;
+                                                              }});
+    };
+    for (const char name : std::string("01234560")) request(name);
+    const Task<> loading = _storage->WaitForLoading();
+
+    // The real clock does not wait for the workers.
+    const auto quitWhenLoaded = [](Task<> task) -> Task<> {
+        co_await task;
+        Engine::Application::Current().RequestQuit();
+    };
+    Engine::Forget(quitWhenLoaded(loading));
+    App().TargetFrameRate = 0;
+    App().Run();
+    EXPECT_EQ(order, "01234560");
+
+    request('1');
+    request('7');
+    EXPECT_EQ(order, "012345601");
+    Await(_storage->WaitForLoading());
+    EXPECT_EQ(order, "0123456017");
+}
+
+TEST_F(StorageSystemTest, ARequestIsRepeatableAndAFaultyOneIsRefused) {
+    const Task<Note*> task = _storage->LoadingModelAsync<Note>("a", false);
+    EXPECT_EQ(task, _storage->LoadingModelAsync<Note>("a", false));
+    EXPECT_FALSE(_storage->LoadingModelAsync<Note>(_database, false));
+    EXPECT_THROW(_storage->LoadingModelAsync<Note>("b", false, nullptr), std::invalid_argument);
+
+    _storage->LoadingModelAsync<Note>("c", false, {this, [](Note&) { throw std::range_error("The receiver's"); }});
+    EXPECT_THROW(Await(_storage->WaitForLoading()), std::range_error);
+    EXPECT_EQ(task.Result()->text, "fresh");
+}
+
+TEST_F(StorageSystemTest, TheNextRunFindsWhatWasSavedAndResetsWhatIsInvalid) {
+    Load("plain").Write("kept");
+    Load("secret", true).Write("hidden");
+    Load("bad").Write("invalid");
+    _storage->ForceSave();
+    Open();
+
+    EXPECT_EQ(Load("plain").text, "kept");
+    EXPECT_FALSE(Load("plain").IsChanged());
+    EXPECT_EQ(Load("secret", true).text, "hidden");
+    EXPECT_THAT(Files::Read(PathOf("secret")), testing::Not(HasSubstr("hidden")));
+    EXPECT_EQ(Load("bad").text, "fresh");
+}
+
+TEST_F(StorageSystemTest, ARecordCutOrChangedAnywhereIsKeptAsideAndTheModelStartsFresh) {
+    Load("a").Write("précieux");
+    _storage->ForceSave();
+    const std::string record = Files::Read(PathOf("a"));
+
+    int rejected = 0;
+    const auto expectRejected = [&](const std::string& bytes) {
+        Files::WriteAtomically(PathOf("a"), bytes);
+        Open();
+        EXPECT_EQ(Load("a").text, "fresh");
+        _storage->ForceSave();
+        if (!bytes.empty()) {
+            ++rejected;
+            EXPECT_EQ(Files::Read(PathOf(rejected == 1 ? "a.rejected" : fmt::format("a.rejected.{}", rejected))),
+                      bytes);
+        }
+        return TakeErrors().size();
+    };
+
+    for (std::size_t size = 0; size < record.size(); ++size) {
+        EXPECT_EQ(expectRejected(record.substr(0, size)), size == 0 ? 0U : 1U) << size;
+    }
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (i >= 36 && i < 40) continue;  // The length in code units, which nobody reads.
+        const bool isLength = i < 4 || i == 40;
+        for (const char flip : {'\x01', '\x80'}) {
+            std::string bytes = record;
+            bytes[i] ^= flip;
+            EXPECT_LE(expectRejected(bytes), isLength ? 1U : 0U) << i;
+        }
+    }
+}
+
+TEST_F(StorageSystemTest, TheTimedSaveWritesOneModelAFrameOnceTheIntervalHasPassed) {
+    Note& a = Load("a");
+    Load("b");
+    for (int second = 0; second < 15; ++second) _storage->StorageUpdate(1);
+    EXPECT_EQ(SavedText("a"), "none");
+
+    _storage->StorageUpdate(1);
+    EXPECT_EQ(SavedText("a") + SavedText("b"), "freshnone");
+    _storage->StorageUpdate(0);
+    EXPECT_EQ(SavedText("b"), "fresh");
+    a.Write("in the pass");
+    _storage->StorageUpdate(0);
+    _storage->StorageUpdate(0);
+
+    a.Write("after the pass");
+    _storage->StorageUpdate(15);
+    EXPECT_EQ(SavedText("a"), "in the pass");
+    _storage->StorageUpdate(1);
+    EXPECT_EQ(SavedText("a"), "after the pass");
+}
+
+TEST_F(StorageSystemTest, AFileThatFailsIsReportedOnceAPassAndHoldsNoOtherBack) {
+    for (const char* name : {"a", "b", "c"}) Load(name);
+    _storage->SetValue("key", 1);
+    const std::array blocks{Block("a"), Block(_database)};
+
+    _storage->StorageUpdate(16);
+    for (int frame = 0; frame < 100; ++frame) _storage->StorageUpdate(0.1f);
+    EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(HasSubstr("/a"), HasSubstr(_database)));
+    EXPECT_EQ(SavedText("b") + SavedText("c"), "freshfresh");
+
+    Load("c").Write("forced");
+    _storage->ForceSave();
+    EXPECT_THAT(std::exchange(_reports, {}), SizeIs(2));
+    EXPECT_EQ(SavedText("c"), "forced");
+
+    for (const std::string& block : blocks) std::filesystem::remove(block);
+    _storage->StorageUpdate(16);
+    EXPECT_THAT(_reports, IsEmpty());
+    Reopen();
+    EXPECT_EQ(SavedText("a"), "fresh");
+    EXPECT_EQ(_storage->GetValue("key", 0), 1);
+}
+
+TEST_F(StorageSystemTest, WithoutAFolderTheGameSaysSoPlaysOnAndSavesOnceItCan) {
+    _config.path = DataFolder() / "in the way";
+    Files::WriteAtomically(_config.path, "a file");
+    Reopen();
+    Load("a").Write("kept");
+    _storage->ForceSave();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(_reports, ElementsAre(HasSubstr("not saved")));
+
+    std::filesystem::remove(_config.path);
+    _storage->ForceSave();
+    EXPECT_EQ(SavedText("a"), "kept");
+}
+
+TEST_F(StorageSystemTest, ValuesAreWrittenAsFourTablesAndReadBack) {
+    EXPECT_THROW(_storage->GetValue("early", 0), Engine::NullReferenceError);
+    Await(_storage->WaitForLoading());
+    _storage->ForceSave();
+    EXPECT_EQ(Files::Read(PathOf(_database)), "");
+
+    EXPECT_EQ(_storage->GetValue("z", 5), 5);
+    _storage->SetValue("gone", 1);
+    _storage->SetValue("a", -7);
+    _storage->DeleteValue<int>("gone");
+    _storage->SetValue("a", 0.1f);
+    _storage->SetValue("a", "@DataType!");
+    _storage->SetValue("empty", "");
+    for (const char* key : {"", "@DataType!", "a\nb", "a\r"}) {
+        EXPECT_THROW(_storage->SetValue(key, 1), std::invalid_argument);
+    }
+    EXPECT_THROW(_storage->GetValue("text", "a\nb"), std::invalid_argument);
+    EXPECT_THROW(_storage->SetValue("double", 1.0), std::invalid_argument);
+    _storage->StorageUpdate(16);
+
+    EXPECT_EQ(Files::Read(PathOf(_database)),
+              "@DataType!\nSystem.String\na\n@DataType!\nempty\n\n@DataType!\nSystem.Int32\nz\n5\na\n-7\n"
+              "@DataType!\nSystem.Single\na\n0.1\n@DataType!\nSystem.Boolean\n");
+    Reopen();
+    EXPECT_EQ(_storage->GetValue("a", 0), -7);
+    EXPECT_EQ(_storage->GetValue("a", 0.0f), 0.1f);
+    EXPECT_EQ(_storage->GetValue("a", ""), "@DataType!");
+    EXPECT_EQ(_storage->GetValue("empty", "missing"), "");
+}
+
+TEST_F(StorageSystemTest, ADatabaseSkipsWhatItCannotParseAndADamagedOneIsKeptAside) {
+    Await(_storage->WaitForLoading());
+    Files::WriteAtomically(PathOf(_database),
+                           "stray\n1\n@DataType!\nSystem.Int32\nword\n1x\n@DataType!\nSystem.Int64\nlong\n1\n"
+                           "@DataType!\r\nSystem.Boolean\r\nflag\r\ntRUE");
+    bool isDone = false;
+    Await(_storage->ReloadStorage({this, [&] { isDone = true; }}));
+    EXPECT_TRUE(isDone);
+    EXPECT_TRUE(_storage->GetValue("flag", false));
+    for (const char* key : {"stray", "word", "long"}) EXPECT_EQ(_storage->GetValue(key, 0), 0);
+
+    for (const char* damaged : {"@DataType!\nSystem.Int32\na\n1\na\n2\n", "@DataType!\n"}) {
+        Files::WriteAtomically(PathOf(_database), damaged);
+        Reopen();
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_EQ(_storage->GetValue("a", 0), 0);
+        EXPECT_EQ(Files::Read(PathOf(_database + ".rejected")), damaged);
+        std::filesystem::remove(PathOf(_database + ".rejected"));
+    }
+}
+
+TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsThere) {
+    Note& first = Load("a");
+    _storage->SetValue("key", 1);
+    _storage->ForceSave();
+    EXPECT_FALSE(_storage->ChangePersistStorage(true));
+
+    _config.name = "1";
+    first.Write("second profile");
+    _storage->SetValue("key", 2);
+    EXPECT_FALSE(_storage->ChangePersistStorage(false));
+    EXPECT_EQ(SavedText("a"), "second profile");
+
+    _config.name = "0";
+    EXPECT_TRUE(_storage->ChangePersistStorage(false));
+    EXPECT_EQ(_storage->GetValue("key", 0), 1);
+    first.Write("no longer saved");
+    _storage->ForceSave();
+    std::string text;
+    _storage->LoadingModelAsync<Note>("a", false, {this, [&](Note& note) { text = note.text; }});
+    EXPECT_EQ(text + SavedText("a"), "freshfresh");
+
+    _storage->DeletePersistStorage("1");
+    _config.name = "2";
+    _storage->ChangePersistStorage(true);
+    const std::vector<std::filesystem::path> folders(std::filesystem::directory_iterator(DataFolder()), {});
+    EXPECT_THAT(folders, ElementsAre(DataFolder() / "2_Storage"));
+}
+
+}  // namespace
