@@ -4,6 +4,12 @@
 #include "frame/app/LogService.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
+#include "gameplay/progression/CurrencyService.h"
+#include "gameplay/progression/ProgressService.h"
+#include "gameplay/progression/SettingService.h"
+#include "gameplay/progression/SwarmService.h"
+#include "gameplay/progression/SwarmUpgradeService.h"
+#include "gameplay/progression/UpgradeService.h"
 #include "resources/database/ResourceSystem.h"
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"
@@ -31,6 +37,7 @@ using namespace Korvane::ResourceDomain::Abstraction;
 using namespace Korvane::StorageDomain::Abstraction;
 using namespace Korvane::UIDomain::Abstraction;
 using namespace Services::Abstraction;
+using namespace Services::Abstraction::Swarm;
 using Korvane::AnalyticDomain::Core::AnalyticSystem;
 using Korvane::EngagementDomain::EngagementSystem;
 using Korvane::EngagementDomain::Abstraction::IEngagement;
@@ -44,6 +51,7 @@ using Systems::EngagementDomain::Runtime::Abstraction::INotificationHandler;
 
 void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<IEvent, Korvane::EventDomain::Core::EventSystem>();
+    services.AddSingleton<IUpgradeService, Services::Core::UpgradeService>();
     services.AddSingleton<IUpdateTask, TaskSystem>();
     services.AddSingleton<ITaskRunner, TaskSystem>();
     services.AddSingleton<ITimerTask, TaskSystem>();
@@ -63,6 +71,7 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<IToast, NewUISystem>();
     services.AddSingleton<IAspectRatio, NewUISystem>();
     services.AddSingleton<IUIOperation, NewUISystem>();
+    services.AddSingleton<ISwarmService, Services::Core::Gameplay::Swarm::SwarmService>();
     services.AddSingleton<IAnalyticConfig, MainConfiguration>();
     services.AddSingleton<IResourceConfig, MainConfiguration>();
     services.AddSingleton<IAppService, Services::Core::App::AppService>();
@@ -70,8 +79,12 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<ILevelFactory, Factory::LevelFactory>();
     services.AddSingleton<IUserInterfaceService, Services::Core::App::UserInterfaceService>();
     services.AddSingleton<ILogService, Services::Core::Analytic::LogService>();
+    services.AddSingleton<ICurrencyService, Services::Core::CurrencyService>();
     services.AddSingleton<IToastService, UI::Screen::ToastService>();
+    services.AddSingleton<IProgressService, Services::Core::ProgressService>();
     services.AddSingleton<INotificationService, Services::Core::Notification::NotificationService>();
+    services.AddSingleton<ISwarmUpgradeService, Services::Core::Gameplay::Swarm::SwarmUpgradeService>();
+    services.AddSingleton<ISettingService, Services::Core::SettingService>();
     services.AddSingleton<Vibrate::IVibrationService, Services::Core::Vibration::VibrationService>();
     services.AddSingleton<INotificationHandler, Handlers::Engagment::AndroidNotificationHandler>();
     services.AddSingleton<IEngagement, EngagementSystem>(&EngagementSystem::WaitForLoading);
