@@ -55,9 +55,9 @@ void SetStage(float depth) {
     lawn.GetMaterial().SetColor(*Color::Parse("#9CD070"));
 
     auto& camera = SceneObject::Create("Camera").AddComponent<Camera>();
-    const Vec3 middle(0, 0.4f, depth / 2);
+    const Vec3 middle(0, 0.4f, depth * 0.46f);
     camera.SetFieldOfView(14);
-    camera.GetTransform().SetPosition(middle + Vec3(0, 2.1f, -2.6f) * depth * 0.8f);
+    camera.GetTransform().SetPosition(middle + Vec3(0, 2.1f, -2.6f) * depth * 0.9f);
     camera.GetTransform().LookAt(middle);
 }
 
