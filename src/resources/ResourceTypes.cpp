@@ -9,7 +9,8 @@ namespace Korvane::ResourceDomain {
 
 void RegisterResourceTypes() {
     Engine::RegisterTypes<Data::ResourceData, Data::DataCollection, Data::SpriteCollection, Data::ColorCollection,
-                          ::ResourceDomain::Data::SpriteCollectionByName, PoolDomain::Data::PoolManagerConfig>();
+                          ::ResourceDomain::Data::SpriteCollectionByName,
+                          ::ResourceDomain::Data::MaterialCollectionByName, PoolDomain::Data::PoolManagerConfig>();
 }
 
 }  // namespace Korvane::ResourceDomain

@@ -20,6 +20,8 @@ protected:
             "_assetObjects": ["data/List", "templates/Pebble", null,
                 {"type": "SpriteCollection", "name": "Icons", "_spriteitems": [null, "sprites/a"]},
                 {"type": "ColorCollection", "name": "Tints", "_colorItems": ["#FF0000"]},
+                {"type": "MaterialCollectionByName", "name": "Skins",
+                 "_materialItems": [{"_materialName": "Bark", "_material": {}}]},
                 {"type": "SpriteCollectionByName", "name": "Named",
                  "_spriteItems": [{"_spriteName": "Leaf", "_iconSprite": "sprites/a"}]}],
             "_stringVars": [{"_name": "Text", "_variable": "hello"}],
@@ -53,14 +55,18 @@ TEST_F(Database, CollectionsReportEachMissOnce) {
     const ResourceSystem& database = Start();
     const auto named = database.GetDataObject<ResourceDomain::Data::SpriteCollectionByName>("Named");
     EXPECT_EQ(named->Item("Leaf"), named->Item(0)->IconSprite());
+    const auto skins = database.GetDataObject<ResourceDomain::Data::MaterialCollectionByName>("Skins");
+    EXPECT_TRUE(skins->Item("Bark"));
 
     EXPECT_FALSE(database.GetDataObject<DataCollection>("List")->Item(-1));
     EXPECT_FALSE(database.GetSpriteFromCollection("Icons", 2));
     EXPECT_EQ(database.GetDataObject<ColorCollection>("Tints")->Item(1).ToVec4(), Engine::Vec4(0));
     EXPECT_FALSE(named->Item("leaf"));
+    EXPECT_FALSE(skins->Item("Moss"));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Index out of range", "Index Out of range in Icons sprite collection",
-                            "Index Out of range in Tints color collection", "sprite Named not in sprite collection"));
+                            "Index Out of range in Tints color collection", "sprite Named not in sprite collection",
+                            "material Skins not in material collection"));
 }
 
 TEST_F(Database, VariablesReadBackAsAuthoredAndOnlyAsTheirOwnType) {

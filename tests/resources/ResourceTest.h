@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/EngineTypes.h"
 #include "resources/ResourceTypes.h"
 #include "resources/database/ResourceSystem.h"
 #include "support/EngineTest.h"
@@ -18,10 +17,7 @@ protected:
 
     static constexpr std::string_view PICTURE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)";
 
-    ResourceTest() {
-        Engine::RegisterEngineTypes();
-        Korvane::ResourceDomain::RegisterResourceTypes();
-    }
+    ResourceTest() { Korvane::ResourceDomain::RegisterResourceTypes(); }
 
     /// A new resource system that has finished loading.
     ResourceSystem& Start(Korvane::ResourceDomain::Abstraction::IContentDownloder* downloader = nullptr,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+using Engine::Material;
 using Engine::Sprite;
 
 namespace {
@@ -69,6 +70,23 @@ const SpriteData* SpriteCollectionByName::Item(int index) const { return ItemAt(
 Ref<Sprite> SpriteCollectionByName::Item(std::string_view spriteName) const {
     const SpriteData* item = ItemNamed(_spriteItems, &SpriteData::SpriteName, spriteName, *this, "sprite");
     return item != nullptr ? item->IconSprite() : nullptr;
+}
+
+void MaterialData::Describe(TypeBuilder<MaterialData>& type) {
+    type.Field("_materialName", &MaterialData::_materialName).Field("_material", &MaterialData::_material);
+}
+
+void MaterialCollectionByName::Describe(TypeBuilder<MaterialCollectionByName>& type) {
+    type.Field("_materialItems", &MaterialCollectionByName::_materialItems);
+}
+
+const MaterialData* MaterialCollectionByName::Item(int index) const {
+    return ItemAt(_materialItems, index, *this, "material");
+}
+
+Ref<Material> MaterialCollectionByName::Item(std::string_view materialName) const {
+    const MaterialData* item = ItemNamed(_materialItems, &MaterialData::MaterialName, materialName, *this, "material");
+    return item != nullptr ? item->Material() : nullptr;
 }
 
 }  // namespace ResourceDomain::Data

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "resources/database/ISpriteDatabase.h"
 
 // In all of these, an index out of range or an unknown name writes an error line and gives an empty result.
@@ -60,6 +61,30 @@ public:
 
 private:
     std::vector<SpriteData> _spriteItems;
+};
+
+class MaterialData {
+public:
+    static void Describe(TypeBuilder<MaterialData>& type);
+
+    const std::string& MaterialName() const { return _materialName; }
+    Ref<Engine::Material> Material() const { return _material; }
+
+private:
+    std::string _materialName;
+    Ref<Engine::Material> _material;
+};
+
+class MaterialCollectionByName final : public Asset {
+public:
+    static void Describe(TypeBuilder<MaterialCollectionByName>& type);
+
+    int ItemCount() const { return static_cast<int>(_materialItems.size()); }
+    const MaterialData* Item(int index) const;
+    Ref<Engine::Material> Item(std::string_view materialName) const;
+
+private:
+    std::vector<MaterialData> _materialItems;
 };
 
 }  // namespace ResourceDomain::Data
