@@ -3,6 +3,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
+#include "engine/core/Then.h"
 #include "engine/platform/Preferences.h"
 #include "resources/database/ResourceSystem.h"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr std::string_view BUNDLE_FOLDER = "android";
 constexpr std::string_view MANIFEST_BUNDLE = "Android";
 constexpr std::string_view CRC_LABEL = "CRC: ";
-
-Task<> Deliver(Task<Ref<Object>> loading, Action<Ref<Object>> onLoad) {
-    const Ref<Object> asset = co_await loading;
-    onLoad(asset);
-}
 
 }  // namespace
 
@@ -58,9 +54,9 @@ Object* ResourceSystem::LoadContent(std::string_view contentName, const TypeInfo
 
 void ResourceSystem::LoadContentAsync(std::string contentName, const TypeInfo& type, Action<Ref<Object>> onLoad) {
     const Ref<Bundle> bundle = BundleOf(Bundle::KeyOf(contentName));
-    Engine::Forget(
-        Deliver(bundle ? Bundle::LoadAssetAsync(bundle, contentName, type) : Resources::LoadAsync(contentName, type),
-                std::move(onLoad)));
+    Engine::Forget(Engine::Then(
+        bundle ? Bundle::LoadAssetAsync(bundle, contentName, type) : Resources::LoadAsync(contentName, type),
+        std::move(onLoad)));
 }
 
 void ResourceSystem::UnloadContent(std::string_view contentName, bool unloadAllObjects) {
