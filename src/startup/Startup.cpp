@@ -5,12 +5,14 @@
 #include "frame/app/MainManager.h"
 #include "startup/Game.h"
 #include "startup/ServiceRegistrations.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/screenstack/UIManager.h"
 
 namespace Managements::Core {
 
 using Engine::Application;
 using Korvane::UIDomain::Abstraction::IUIEventHandler;
+using Services::Abstraction::Audio::IAudioEffect;
 using UserInterface::UIManager;
 
 void Startup::Describe(TypeBuilder<Startup>& type) {
@@ -38,6 +40,7 @@ void Startup::RegisterSceneServices(ServiceCollection& services) const {
     services.AddSingleton<MainManager>(GetComponent<MainManager>());
     services.AddSingleton<UIManager>(GetComponent<UIManager>());
     services.AddSingleton<IUIEventHandler, UIManager>(GetComponent<UIManager>());
+    services.AddSingleton<IAudioEffect, Audio::AudioManager>(GetComponentInChildren<Audio::AudioManager>());
 }
 
 void Startup::StartupDone(IServiceProvider& services) {
