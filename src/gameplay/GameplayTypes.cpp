@@ -1,6 +1,7 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "gameplay/health/HealthTypes.h"
+#include "gameplay/missions/MissionTypes.h"
 #include "gameplay/progression/ProgressionTypes.h"
 #include "gameplay/swarm/SwarmTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameplayTypes() {
     Gameplay::Swarm::RegisterSwarmTypes();
     Gameplay::RegisterHealthTypes();
     Gameplay::RegisterProgressionTypes();
+    Services::Data::Mission::RegisterMissionTypes();
 }
 
 }  // namespace Managements

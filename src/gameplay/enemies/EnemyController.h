@@ -71,6 +71,7 @@ public:
     float CurrentHealth() const override { return _npcHealth->CurrentHealth(); }
     bool IsDead() const override { return _npcHealth->IsDead(); }
     bool IsBitten() const override { return _isBitten; }
+    bool IsBeingChewed() const { return _biteTimer > 0 && !_isBitten; }
     Engine::Collider& GetCollider() const override { return *_physicalCollider; }
     float Radius() const override { return _detectionCollider->Radius() * Data().ScaleFactor(); }
     EArea Area() const override { return _area; }

@@ -1,0 +1,111 @@
+#include "gameplay/missions/MissionService.h"
+
+#include "frame/common/ResourceKeys.h"
+#include "resources/database/DataCollection.h"
+
+namespace Services::Core::Mission {
+
+using Data::Mission::MissionDataModel;
+using Korvane::ResourceDomain::Abstraction::IVariableDatabase;
+using Korvane::ResourceDomain::Data::DataCollection;
+using Korvane::StorageDomain::Abstraction::IStorage;
+
+void MissionService::Describe(TypeBuilder<MissionService>& type) {
+    type.Method("Initialization", &MissionService::Initialization);
+}
+
+void MissionService::Initialization(IServiceProvider& services, Abstraction::ILocationService* locationService,
+                                    ITaskRunner* taskRunner, IEvent* event, IVariableDatabase& database,
+                                    IStorage* storage, IAnalytic* analytic) {
+    _serviceProvider = &services;
+    _locationService = locationService;
+    _taskRunner = taskRunner;
+    _event = event;
+    _analytic = analytic;
+
+    const auto chain = database.GetDataObject<DataCollection>(Common::ResourceKey::VariableKey::MISSION_DATACOLLECTION);
+    for (int i = 0; i < chain->DataCount(); ++i) {
+        if (const Ref<BaseMission> mission = chain->Item(i).As<BaseMission>()) _missionsList.push_back(mission);
+    }
+    if (storage != nullptr) {
+        storage->LoadingModelAsync(MissionDataModel::MODEL_NAME, MissionDataModel::IS_ENCRYPT,
+                                   Bind(this, [this](MissionDataModel& model) { _missionDataModel = model; }));
+    }
+    ListenToEvent(_event, EEventType::OnLevelStarted, Bind(this, &MissionService::OnLevelStarted));
+}
+
+Ref<MissionService::BaseMission> MissionService::CurrentMission() const {
+    if (!_missionDataModel || GetMissionIndex() < 0 || IsAllMissionFinished()) return nullptr;
+    return _missionsList[GetMissionIndex()];
+}
+
+float MissionService::GetDoneAmountInPercent() const {
+    const int target = CurrentMission()->TargetCount;
+    return target != 0 ? static_cast<float>(_missionDataModel->PassedCount()) / static_cast<float>(target) : 0;
+}
+
+int MissionService::DoneCount() const {
+    return std::max(0, std::min(_missionDataModel->PassedCount(), CurrentMission()->TargetCount));
+}
+
+std::string MissionService::GetProgressText() const {
+    return fmt::format("{} / {}", DoneCount(), CurrentMission()->TargetCount);
+}
+
+std::optional<std::string> MissionService::GetCurrentMissionTitle() const {
+    if (const Ref<BaseMission> mission = CurrentMission()) return mission->MissionTitle;
+    return std::nullopt;
+}
+
+Ref<Engine::Sprite> MissionService::GetCurrentMissionSprite() const {
+    const Ref<BaseMission> mission = CurrentMission();
+    return mission ? mission->MissionIcon : Ref<Engine::Sprite>();
+}
+
+int MissionService::GetCurrentMissionRepeatCount() const {
+    const Ref<BaseMission> mission = CurrentMission();
+    return mission ? mission->TargetCount : 0;
+}
+
+void MissionService::AddMissionProgress(const std::string& itemId, int addValue) {
+    _missionDataModel->OnProgress(itemId, addValue);
+    BroadcastEvent(_event, EEventType::OnUpdateMission);
+    CheckDone();
+}
+
+void MissionService::OnMissionClickedToDone() {
+    if (!IsThisMissionDone()) return;
+    const auto [resource, count] = MissionReward();
+    BroadcastEvent(_event, EEventType::OnGetResource, resource, count, _locationService->MissionUITransform());
+    AnalyticExtension::EarnCurrency(_analytic, AnalyticKeys::ResourceKey(resource), count, "Mission", "MissionDone");
+    _missionDataModel->IncreaseIndex();
+    _taskRunner->StartDelayTask(DELAY_BETWEEN_MISSION, {this, &MissionService::CreateNextMission});
+}
+
+void MissionService::OnLevelStarted(const std::string&) { _taskRunner->StartRoutineTask(StartChain()); }
+
+Routine MissionService::StartChain() {
+    co_await Engine::WaitForSeconds(DELAY_TO_INITIALIZE);
+    while (!_missionDataModel) co_await Engine::NextFrame();
+    CreateNextMission();
+}
+
+void MissionService::CreateNextMission() {
+    const Ref<BaseMission> mission = CurrentMission();
+    if (!mission) return;
+    if (!IsThisMissionDone()) {
+        _missionDataModel->StartNewMission(mission->MissionId());
+        mission->Initialize(*_serviceProvider);
+    }
+    BroadcastEvent(_event, EEventType::OnUpdateMission);
+}
+
+void MissionService::CheckDone() {
+    const Ref<BaseMission> mission = CurrentMission();
+    if (!mission || IsThisMissionDone() || _missionDataModel->PassedCount() < mission->TargetCount) return;
+    AnalyticExtension::CustomEvent(_analytic, AnalyticKeys::MissionKey(mission->MissionId(), GetMissionIndex() + 1));
+    mission->OnComplete();
+    _missionDataModel->OnMissionDone();
+}
+
+}  // namespace Services::Core::Mission
