@@ -25,7 +25,9 @@ public:
     const std::vector<LevelInfo>& GetLevelInfo() const { return _levelValues; }
     /// The total experience at which each level is passed.
     std::vector<int> GetCumulativeLevelValues() const;
+    std::vector<int> LevelValues() const { return GetCumulativeLevelValues(); }
     std::vector<std::string> GetLevelTitles() const;
+    std::vector<std::string> LevelTitles() const { return GetLevelTitles(); }
 
 private:
     std::vector<LevelInfo> _levelValues;

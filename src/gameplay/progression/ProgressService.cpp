@@ -15,8 +15,8 @@ ProgressService::ProgressService(IStorage& storage, const IAnalytic& analytic) :
 
 void ProgressService::Initialization(const Korvane::ResourceDomain::Abstraction::IVariableDatabase& database) {
     _dataConfig = database.GetDataObject<ProgressDataConfig>(ProgressDataConfig::ASSET_NAME);
-    _levelValues = _dataConfig->GetCumulativeLevelValues();
-    _levelTitles = _dataConfig->GetLevelTitles();
+    _levelValues = _dataConfig->LevelValues();
+    _levelTitles = _dataConfig->LevelTitles();
     CheckLevel();
 }
 
