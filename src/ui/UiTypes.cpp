@@ -3,6 +3,7 @@
 #include "ui/audio/AudioTypes.h"
 #include "ui/indicators/IndicatorTypes.h"
 #include "ui/screenstack/ScreenStackTypes.h"
+#include "ui/tutorials/UiTutorialTypes.h"
 
 namespace UI {
 
@@ -10,6 +11,7 @@ void RegisterUiTypes() {
     RegisterScreenStackTypes();
     RegisterIndicatorTypes();
     Managements::Audio::RegisterAudioTypes();
+    Managements::Gameplay::Tutorial::RegisterUiTutorialTypes();
 }
 
 }  // namespace UI

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Managements::Gameplay::Tutorial {
+
+void RegisterUiTutorialTypes();
+
+}  // namespace Managements::Gameplay::Tutorial
