@@ -10,6 +10,7 @@
 #include "gameplay/progression/SwarmService.h"
 #include "gameplay/progression/SwarmUpgradeService.h"
 #include "gameplay/progression/UpgradeService.h"
+#include "gameplay/world/LocationService.h"
 #include "resources/database/ResourceSystem.h"
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"
@@ -82,6 +83,7 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<ICurrencyService, Services::Core::CurrencyService>();
     services.AddSingleton<IToastService, UI::Screen::ToastService>();
     services.AddSingleton<IProgressService, Services::Core::ProgressService>();
+    services.AddSingleton<ILocationService, Services::Core::Gameplay::LocationService>();
     services.AddSingleton<INotificationService, Services::Core::Notification::NotificationService>();
     services.AddSingleton<ISwarmUpgradeService, Services::Core::Gameplay::Swarm::SwarmUpgradeService>();
     services.AddSingleton<ISettingService, Services::Core::SettingService>();

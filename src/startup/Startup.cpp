@@ -16,7 +16,9 @@ using Services::Abstraction::Audio::IAudioEffect;
 using UserInterface::UIManager;
 
 void Startup::Describe(TypeBuilder<Startup>& type) {
-    type.Field("_cameraManager", &Startup::_cameraManager).Field("_splashScreen", &Startup::_splashScreen);
+    type.Field("_cameraManager", &Startup::_cameraManager)
+        .Field("_healthBarPool", &Startup::_healthBarPool)
+        .Field("_splashScreen", &Startup::_splashScreen);
 }
 
 void Startup::Awake() { Engine::Forget(BuildServices()); }
@@ -37,6 +39,7 @@ Task<> Startup::BuildServices() {
 
 void Startup::RegisterSceneServices(ServiceCollection& services) const {
     services.AddSingleton<Camera::CameraManager>(_cameraManager);
+    services.AddSingleton<Gameplay::ProgressBarPool>(_healthBarPool);
     services.AddSingleton<MainManager>(GetComponent<MainManager>());
     services.AddSingleton<UIManager>(GetComponent<UIManager>());
     services.AddSingleton<IUIEventHandler, UIManager>(GetComponent<UIManager>());

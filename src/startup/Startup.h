@@ -2,6 +2,7 @@
 
 #include "frame/Prelude.h"
 #include "frame/container/ServiceCollection.h"
+#include "gameplay/health/ProgressBarPool.h"
 #include "gameplay/swarm/camera/CameraManager.h"
 #include "ui/screenstack/SplashScreen.h"
 
@@ -29,6 +30,7 @@ private:
     void RegisterSceneServices(ServiceCollection& services) const;
 
     Ref<Camera::CameraManager> _cameraManager;
+    Ref<Gameplay::ProgressBarPool> _healthBarPool;
     Ref<UI::Screen::SplashScreen> _splashScreen;
     bool _isStarted = false;
 };

@@ -324,6 +324,7 @@ void EnemyController::DestroyBody() {
 void EnemyController::OnMelted() {
     BroadcastEvent(_event, EEventType::OnEnemyDestroyed, Ref<IEnemy>(this));
     if (_lootMeatController) Engine::ViewPool::Despawn(*_lootMeatController);
+    UnregisterCallbacks();
     Engine::Destroy(GetSceneObject());
 }
 

@@ -88,7 +88,6 @@ public:
 private:
     void OnSpawn() override {}
     void OnDespawn() override { ResetEnemy(); }
-    void OnDestroy() override { UnregisterCallbacks(); }
 
     /// How often a boss of its kind has been beaten; 0 for any other enemy.
     int Defeats() const;
