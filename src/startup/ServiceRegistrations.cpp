@@ -4,6 +4,7 @@
 #include "frame/app/LogService.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
+#include "gameplay/missions/MissionService.h"
 #include "gameplay/progression/CurrencyService.h"
 #include "gameplay/progression/ProgressService.h"
 #include "gameplay/progression/SettingService.h"
@@ -83,6 +84,7 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<ICurrencyService, Services::Core::CurrencyService>();
     services.AddSingleton<IToastService, UI::Screen::ToastService>();
     services.AddSingleton<IProgressService, Services::Core::ProgressService>();
+    services.AddSingleton<IMissionService, Services::Core::Mission::MissionService>();
     services.AddSingleton<ILocationService, Services::Core::Gameplay::LocationService>();
     services.AddSingleton<INotificationService, Services::Core::Notification::NotificationService>();
     services.AddSingleton<ISwarmUpgradeService, Services::Core::Gameplay::Swarm::SwarmUpgradeService>();

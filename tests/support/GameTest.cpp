@@ -7,6 +7,11 @@ using Managements::Core::MainManager;
 
 GameTest::GameTest() : EngineTest(Content::Game) { Game::RegisterTypes(); }
 
+void GameTest::UseMissions(std::string_view missions) {
+    WriteContent("data/MissionDataCollection.json",
+                 fmt::format(R"({{"type": "DataCollection", "_collection": [{}]}})", missions));
+}
+
 void GameTest::LaunchToLevel() {
     Game::Launch();
     StepUntilStarted([] { return MainManager::ServiceProvider() != nullptr; });

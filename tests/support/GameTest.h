@@ -10,6 +10,9 @@ class GameTest : public EngineTest {
 protected:
     GameTest();
 
+    /// Replaces the campaign by these missions: JSON objects, separated by commas.
+    void UseMissions(std::string_view missions);
+
     /// Starts the game and steps until its level has started. Throws if it does not.
     void LaunchToLevel();
     /// The same, and on until the splash has gone and the player could play.

@@ -1,0 +1,163 @@
+#include "frame/contracts/IUserInterfaceService.h"
+#include "game/WorldTest.h"
+#include "gameplay/missions/WorldMissions.h"
+#include "gameplay/progression/IUpgradeService.h"
+
+namespace {
+
+using namespace Managements::Gameplay::Tutorial;
+using namespace Services::Abstraction;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view STILL = R"("moveRadius": 0, "chaseEscapeRadius": 0)";
+
+class MissionTest : public WorldTest {
+protected:
+    void Start(std::string_view missions) {
+        UseMissions(missions);
+        Launch();
+    }
+
+    static IMissionService& Missions() { return Service<IMissionService>(); }
+    static IEvent* Bus() { return &Service<IEvent>(); }
+    static void Deliver(EResource resource) { BroadcastEvent(Bus(), EEventType::OnDropToNest, resource, 5); }
+    static void PickUp(EResource resource) { BroadcastEvent(Bus(), EEventType::OnPickUpItem, resource); }
+    static void Earn(EResource resource, int amount) {
+        BroadcastEvent(Bus(), EEventType::OnGetResource, resource, amount, Ref<Transform>(Leader()));
+    }
+    static void Upgrade(EUpgradeType stat, ESwarmType ant) {
+        BroadcastEvent(Bus(), EEventType::OnStatUpgraded, stat, ant);
+    }
+    static bool IsSteeringLocked() { return Service<IUserInterfaceService>().DisableInput(); }
+
+    void Claim() {
+        Missions().OnMissionClickedToDone();
+        StepSeconds(0.2f);
+    }
+};
+
+TEST_F(MissionTest, EachKindCountsItsOwnStepsAndNothingElse) {
+    const struct {
+        std::string fields;
+        std::function<void()> ignored;
+        std::function<void()> counted;
+    } kinds[] = {
+        {R"("CollectMission", "_resourceType": "Meat")", [] { PickUp(EResource::DNA); },
+         [] { PickUp(EResource::Meat); }},
+        {R"("DeliverMission", "_deliverable": "Meat")", [] { Deliver(EResource::DNA); },
+         [] { Deliver(EResource::Meat); }},
+        {R"("CollectDeliverMissionTutorial", "_resourceType": "Meat", "_deliverable": "Meat")",
+         [] { Deliver(EResource::Meat), PickUp(EResource::Meat); }, [] { Deliver(EResource::Meat); }},
+        {R"("GetResourceMission", "_resourceType": "DNA")", [] { Earn(EResource::DNA, 0), Earn(EResource::Meat, 1); },
+         [] { Earn(EResource::DNA, 9); }},
+        {R"("BittingMission")", [] { PickUp(EResource::Meat); },
+         [] { BroadcastEvent(Bus(), EEventType::OnEnemyBitten, Tested()); }},
+        {R"("KillEnemiesMission", "_enemyID": "Any")", [] {},
+         [] { BroadcastEvent(Bus(), EEventType::OnEnemyDied, Tested()); }},
+        {R"("SwarmMergeCountMission")", [] {}, [] { BroadcastEvent(Bus(), EEventType::OnMerge); }},
+        {R"("ReachLevelMission", "_targetLevel": 3)", [] { BroadcastEvent(Bus(), EEventType::OnLevelUp, 2); },
+         [] { BroadcastEvent(Bus(), EEventType::OnLevelUp, 4); }},
+        {R"("UpgradeStatMission", "_targetSwarmType": "Follower")",
+         [] { Upgrade(EUpgradeType::Damage, ESwarmType::Leader); },
+         [] { Upgrade(EUpgradeType::Damage, ESwarmType::Follower); }},
+    };
+    std::vector<std::string> chain;
+    for (const auto& kind : kinds) chain.push_back(fmt::format(R"({{"TargetCount": 1, "type": {}}})", kind.fields));
+    KeepOnly("Aphid", STILL);
+    Start(fmt::format("{}", fmt::join(chain, ",")));
+
+    for (const auto& kind : kinds) {
+        kind.ignored();
+        EXPECT_EQ(Missions().GetProgressText(), "0 / 1") << kind.fields;
+        kind.counted();
+        kind.counted();
+        EXPECT_EQ(Missions().GetDoneAmountInPercent(), 1) << kind.fields;
+        ASSERT_TRUE(Missions().IsThisMissionDone()) << kind.fields;
+        Claim();
+    }
+    EXPECT_TRUE(Missions().IsAllMissionFinished());
+}
+
+TEST_F(MissionTest, WhatIsAlreadyTrueOrCanNeverBeCountsAtOnce) {
+    Start(R"({"type": "ReachLevelMission", "_targetLevel": 1, "TargetCount": 1},
+             {"type": "MergeLevelUpMission", "_mergeTargetLevel": 1, "TargetCount": 1},
+             {"type": "KillEnemiesMission", "_enemyID": "dodo", "_skipIfHaveNot": true, "TargetCount": 3},
+             {"type": "UpgradeStatMission", "TargetCount": 100})");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Missions().IsThisMissionDone()) << i;
+        Claim();
+    }
+    EXPECT_GE(Missions().DoneCount(), 92) << "no more than eight stats are on sale";
+}
+
+TEST_F(MissionTest, ProgressStartsOverAfterARestartButAFinishedMissionWaitsAndPaysOnce) {
+    Start(R"({"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 2, "_activateIds": ["Gift"],
+              "_rewardInfo": {"Resource": "DNA", "RewardCount": 7}})");
+    Deliver(EResource::Meat);
+    Relaunch();
+    EXPECT_EQ(Missions().DoneCount(), 0);
+    Deliver(EResource::Meat);
+    Deliver(EResource::Meat);
+
+    Relaunch();
+    EXPECT_TRUE(Service<IUpgradeService>().IsItemActivated("Gift"));
+    std::vector<int> paid;
+    ListenToEvent(Bus(), EEventType::OnGetResource,
+                  Bind(&Owner(), [&](EResource, int count, Ref<Transform>) { paid.push_back(count); }));
+    Claim();
+    Claim();
+    EXPECT_THAT(paid, ElementsAre(7));
+    Relaunch();
+    EXPECT_TRUE(Missions().IsAllMissionFinished());
+}
+
+TEST_F(MissionTest, TheArrowAndThePathLeadToTheTargetUntilTheMissionIsDone) {
+    KeepOnly("Aphid", STILL);
+    Start(R"({"type": "KillEnemiesMission", "_enemyID": "tested", "TargetCount": 1,
+              "_tutorial": {"_haveArrowOnStart": true, "_havePathOnStart": true}})");
+    EXPECT_THAT(All<TutorialArrow>().at(0)->GetTransform().Position(), IsNear(Tested()->Position(), 2));
+    const Ref<Engine::LineRenderer> line = All<TutorialPathTemplate>().at(0)->GetComponent<Engine::LineRenderer>();
+    EXPECT_THAT(line->Positions().front(), IsNear(Leader().Position(), 0.5f));
+    EXPECT_THAT(line->Positions().back(), IsNear(Tested()->Position(), 0.5f));
+    EXPECT_EQ(line->StartColor().a, 1);
+
+    Tested()->TakeDamage(1e6f, true);
+    StepSeconds(1);
+    EXPECT_TRUE(Missions().IsThisMissionDone());
+    EXPECT_THAT(All<TutorialArrow>(), IsEmpty());
+    EXPECT_THAT(All<TutorialPathTemplate>(), IsEmpty());
+}
+
+TEST_F(MissionTest, TheFirstBiteAlwaysGivesTheControlsBack) {
+    const std::string bite =
+        R"({"type": "SwarmMergeCountMission", "TargetCount": 1, "_endTutorialAction": {"type": "FirstBiteAction"}})";
+    KeepOnly("Aphid", STILL);
+    Start(bite + "," + bite + "," + bite);
+    BroadcastEvent(Bus(), EEventType::OnMerge);
+    EXPECT_FALSE(IsSteeringLocked()) << "there is no body";
+
+    Claim();
+    const Ref<IEnemy> body = Tested();
+    body->TakeDamage(1e6f, true);
+    BroadcastEvent(Bus(), EEventType::OnMerge);
+    EXPECT_TRUE(IsSteeringLocked());
+    StepSeconds(3.5f);
+    EXPECT_FALSE(IsSteeringLocked()) << "nobody can reach the body";
+
+    Claim();
+    BroadcastEvent(Bus(), EEventType::OnMerge);
+    StepSeconds(2);
+    const auto chewUntilFree = [&] {
+        body->TakeBite();
+        return !IsSteeringLocked();
+    };
+    EXPECT_TRUE(StepUntil(chewUntilFree));
+    EXPECT_TRUE(body->IsBitten());
+}
+
+TEST(KillEnemiesMissionTest, TurnsAnIdIntoATitle) {
+    EXPECT_EQ(Services::Data::Mission::KillEnemiesMission::ConvertSnakeCaseToTitleCase("big_red_ant"), "Big Red Ant");
+}
+
+}  // namespace
