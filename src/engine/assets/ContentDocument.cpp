@@ -25,6 +25,9 @@ void Merge(Json& base, const Json& patch) {
         base = patch;
         return;
     }
+    if (patch.contains("stretch")) {  // A rect that is stretched anew drops the placement that it inherits.
+        for (const char* key : {"pin", "anchorMin", "anchorMax", "position", "size"}) base.erase(key);
+    }
     for (const auto& [key, value] : patch.items()) {
         if (value.is_null()) {
             base.erase(key);

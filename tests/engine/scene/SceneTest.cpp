@@ -83,8 +83,9 @@ TEST_F(SceneTest, AChildFollowsItsParentAndCanKeepItsPlaceInTheWorld) {
 }
 
 TEST_F(SceneTest, RectsFollowTheSizeOfTheirParent) {
+    WriteContent("ui/Card.json", R"({"rect": {"pin": [0, 0], "size": 7}})");
     SceneObject& root = Spawn(R"({"rect": {"size": [200, 100]}, "children": [
-        {"name": "Panel", "rect": {"stretch": [10, 20, 30, 0]}, "children": [
+        {"name": "Panel", "extends": "ui/Card", "rect": {"stretch": [10, 20, 30, 0]}, "children": [
             {"name": "Badge", "rect": {"pin": [1, 1], "position": [-5, -5], "size": 10}}]}]})");
     root.GetComponent<RectTransform>()->SetSizeDelta({400, 200});
     const Ref<RectTransform> badge = root.GetTransform().Find("Panel/Badge").As<RectTransform>();
