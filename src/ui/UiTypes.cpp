@@ -2,6 +2,7 @@
 
 #include "ui/audio/AudioTypes.h"
 #include "ui/indicators/IndicatorTypes.h"
+#include "ui/screens/hud/HudTypes.h"
 #include "ui/screenstack/ScreenStackTypes.h"
 #include "ui/tutorials/UiTutorialTypes.h"
 
@@ -9,6 +10,7 @@ namespace UI {
 
 void RegisterUiTypes() {
     RegisterScreenStackTypes();
+    RegisterHudTypes();
     RegisterIndicatorTypes();
     Managements::Audio::RegisterAudioTypes();
     Managements::Gameplay::Tutorial::RegisterUiTutorialTypes();

@@ -2,8 +2,14 @@
 
 #include "engine/scene/Instantiate.h"
 #include "gameplay/progression/IMissionService.h"
+#include "ui/screens/hud/MainMenuScreen.h"
 
 namespace Managements::Core {
+
+using Korvane::UIDomain::Abstraction::ECanvasType;
+using Korvane::UIDomain::Abstraction::EPreviousScreenAct;
+using Korvane::UIDomain::Abstraction::IScreenStack;
+using UI::Screen::HUD::MainMenuScreen;
 
 void LevelStartup::Describe(TypeBuilder<LevelStartup>& type) {
     type.Field("_levelName", &LevelStartup::_levelName)
@@ -13,6 +19,7 @@ void LevelStartup::Describe(TypeBuilder<LevelStartup>& type) {
 }
 
 void LevelStartup::Initialize(IServiceProvider& services) {
+    _screenStack = services.GetService<IScreenStack>();
     _event = services.GetService<IEvent>();
 
     _initItemInterfaces.clear();
@@ -33,6 +40,9 @@ void LevelStartup::Setup(Action<ILevel&> onSetupDone) {
     for (const Ref<ISetuppable>& starter : _initItemInterfaces) starter->Setup();
     onSetupDone(*this);
     BroadcastEvent(_event, EEventType::OnLevelStarted, _levelName);
+    // A level may be started again, and a second HUD would credit every resource twice.
+    if (_screenStack->IsScreenInList(MainMenuScreen::SCREEN_NAME)) return;
+    _screenStack->ShowScreen(MainMenuScreen::SCREEN_NAME, ECanvasType::MainCanvas, EPreviousScreenAct::None, nullptr);
 }
 
 void LevelStartup::Close() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "startup/levels/ILevel.h"
+#include "ui/screenstack/IScreenStack.h"
 
 namespace Managements::Core {
 
@@ -27,6 +28,7 @@ private:
     Ref<SceneObject> _collectableBatch;  ///< The loot that a new player finds.
 
     std::vector<Ref<ISetuppable>> _initItemInterfaces;
+    Korvane::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     IEvent* _event = nullptr;
 };
 

@@ -1,0 +1,23 @@
+#include "ui/screens/hud/HudTypes.h"
+
+#include "ui/screens/hud/BloodEffect.h"
+#include "ui/screens/hud/HUD.h"
+#include "ui/screens/hud/HUDItem.h"
+#include "ui/screens/hud/MainMenuScreen.h"
+#include "ui/screens/hud/MissionUI.h"
+#include "ui/screens/hud/ProfileProgressUI.h"
+#include "ui/screens/hud/UIFXManager.h"
+#include "ui/screens/settings/SettingScreen.h"
+#include "ui/screens/upgrade/SwarmUpgradeScreen.h"
+
+namespace UI {
+
+void RegisterHudTypes() {
+    using namespace Screen::HUD;
+    using namespace Screen::Upgrade;
+    Engine::RegisterTypes<MainMenuScreen, HUD, HUDItem, CurrencyCheat, ProfileProgressUI, ProgressLevelUpAnimation,
+                          MissionUI, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI, SwarmUpgradeScreen,
+                          SwarmUpgradeItem, UpgradeButtonController, Screen::SettingScreen, Tools::CustomToggle>();
+}
+
+}  // namespace UI

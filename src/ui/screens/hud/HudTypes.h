@@ -1,0 +1,8 @@
+#pragma once
+
+namespace UI {
+
+/// The HUD, and the stat upgrade and settings screens that it opens.
+void RegisterHudTypes();
+
+}  // namespace UI
