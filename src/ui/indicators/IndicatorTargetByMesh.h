@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "frame/Prelude.h"
 #include "frame/contracts/IIndicatorTarget.h"
 
@@ -14,7 +15,11 @@ public:
         type.Field("targetPosition", &IndicatorTargetByMesh::_targetPosition);
     }
 
-    void Initialize(IServiceProvider& services) override { _event = services.GetService<IEvent>(); }
+    void Initialize(IServiceProvider& services) override {
+        _event = services.GetService<IEvent>();
+        // It may be in view already. The arrows listen from the second step of the start on.
+        services.GetService<ITaskRunner>()->DoNextFrame({this, &IndicatorTargetByMesh::AnnounceIfInView});
+    }
 
     bool IsVisible() const override { return _isVisible; }
     Vec3 IndicatorPosition() const override { return _targetPosition->Position(); }
@@ -23,6 +28,10 @@ public:
     void OnBecameInvisible() override { Announce(false); }
 
 private:
+    void AnnounceIfInView() {
+        if (GetComponent<Engine::Renderer>()->IsVisible()) Announce(true);
+    }
+
     void Announce(bool isVisible) {
         if (_event == nullptr) return;
         _isVisible = isVisible;
