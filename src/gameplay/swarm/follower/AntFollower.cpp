@@ -146,7 +146,9 @@ void AntFollower::BuildStateMachine() {
 
     _stateMachine.ClearStateMachine();
     _stateMachine.AddState(idle, {make_shared<TooDistanceTransition>(follow, *this), hasEnemy, hasItem, canDeliver});
-    _stateMachine.AddState(follow, {make_shared<ReachTargetTransition>(idle, *this), hasEnemy, hasItem, canDeliver});
+    // Work comes before arriving. An ant that cannot get to its slot is both too far and as near as it gets, and would
+    // otherwise go back and forth between those two states for ever.
+    _stateMachine.AddState(follow, {hasEnemy, hasItem, canDeliver, make_shared<ReachTargetTransition>(idle, *this)});
     _stateMachine.AddState(pickUp, {make_shared<HaveTargetToCollectTransition>(idle, *this, false)});
     _stateMachine.AddState(attack, {make_shared<SwitchToAttackTransition>(idle, *this, false)});
     _stateMachine.AddState(deliver, {make_shared<DropToNestTransition>(idle, *this, false)});
@@ -161,6 +163,7 @@ void AntFollower::Die() {
     LetGoOfItems();
     _targetNest = nullptr;
     _enemy = nullptr;
+    _stateMachine.ForceChangeState(FollowerStateMachine::IdlePatrolState::ID);  // Undoes what a fight has changed.
     _agent->SetIsStopped(true);
     _stateMachine.ClearStateMachine();
     _animator->Die();
@@ -168,7 +171,6 @@ void AntFollower::Die() {
 }
 
 void AntFollower::Vanish() {
-    _animator->Bite(false);
     _animator->ResetAnimator();
     AntParts::RemoveBody(_antBody, *_meshRoot);
     _agent->SetIsStopped(false);

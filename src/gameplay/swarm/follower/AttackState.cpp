@@ -13,11 +13,22 @@ namespace {
 
 constexpr int CIRCLE_POINTS = 10;
 constexpr float CHARGE_SPEED_FACTOR = 1.2f;
+constexpr float MAX_APPROACH_ANGLE = 45;  ///< Degrees round the enemy.
+constexpr float OUTER_LANE = 0.7f;        ///< Beyond the ring.
 
 /// Very large ants need circles that grow with them.
 float CircleFactor(bool isAnticlockwise, float scale) {
     if (scale > 2) return isAnticlockwise ? scale / 1.5f : scale * 0.5f;
     return isAnticlockwise ? 0.8f : 1.1f;
+}
+
+/// Where to head for a place on the ring, all from the enemy's position. The way to the far side leads round the
+/// outside, since the enemy and the ants that got there first block the straight one.
+Vec3 WayRound(const Vec3& ant, const Vec3& place) {
+    const float angle = glm::degrees(std::atan2(glm::cross(ant, place).y, glm::dot(ant, place)));
+    if (std::abs(angle) <= MAX_APPROACH_ANGLE) return place;
+    const Vec3 onwards = Math::Euler({0, std::copysign(MAX_APPROACH_ANGLE, angle), 0}) * Math::Normalized(ant);
+    return onwards * (glm::length(place) + OUTER_LANE);
 }
 
 }  // namespace
@@ -30,6 +41,8 @@ void AttackState::OnEnterState(IState* /*pastState*/) {
     _circleRadius = CircleFactor(_circlesAnticlockwise, _ant.Scale()) * _ant.GetFollowerShareData().CircleRadius;
     _ant.DropItems();
     _ant.SetSpeedFactor(CHARGE_SPEED_FACTOR);
+    _usualRadius = _ant.Agent()->AgentRadius();
+    _ant.Agent()->SetRadius(_usualRadius * _ant.GetFollowerShareData().FightCrowding);
 
     const Ref<IEnemy> enemy = _ant.Enemy();
     if (!enemy) return;
@@ -58,6 +71,7 @@ void AttackState::OnExitState(IState* /*newState*/) {
     _ant.PlayAttackAnimation(false);
     _ant.PlayBiteAnimation(false);
     _ant.SetSpeedFactor(1);
+    _ant.Agent()->SetRadius(_usualRadius);
 }
 
 void AttackState::Circle(const IEnemy& enemy) {
@@ -77,11 +91,12 @@ void AttackState::Fight(const IEnemy& enemy) {
     const Vec3 goal = enemy.Position() + _ant.EnemyOffset();
     if (DistanceXZ(_ant.Position(), goal) >= enemy.Radius()) {
         _ant.PlayAttackAnimation(false);
-        _ant.SetDestination(goal);
+        _ant.SetDestination(enemy.Position() + WayRound(_ant.Position() - enemy.Position(), _ant.EnemyOffset()));
         _ant.Agent()->SetUpdateRotation(true);
         return;
     }
 
+    _ant.SetDestination(goal);
     Face(enemy);
     _ant.PlayAttackAnimation(true);
     if (_nextAttackTime != 0 && Time::Now() <= _nextAttackTime) return;

@@ -21,6 +21,7 @@ private:
     void Face(const IEnemy& enemy);
 
     bool _circlesAnticlockwise;  ///< The two directions have different radii, so that their runners do not collide.
+    float _usualRadius = 0;      ///< Of the agent.
     float _circleRadius = 0;
     int _circlePoint = 0;
     double _nextAttackTime = 0;  ///< 0 for at once.

@@ -14,7 +14,8 @@ public:
             .Field("MinIdleRest", &FollowerShareData::MinIdleRest)
             .Field("MaxIdleRest", &FollowerShareData::MaxIdleRest)
             .Field("PatrolInterval", &FollowerShareData::PatrolInterval)
-            .Field("CircleRadius", &FollowerShareData::CircleRadius);
+            .Field("CircleRadius", &FollowerShareData::CircleRadius)
+            .Field("FightCrowding", &FollowerShareData::FightCrowding);
     }
 
     /// Further than this from its slot, a follower runs back. Times its scale, this is also how far it wanders.
@@ -26,6 +27,8 @@ public:
     float MaxIdleRest = 0;
     float PatrolInterval = 0;  ///< Between later decisions.
     float CircleRadius = 0;    ///< Of the run around an enemy, in circling mode.
+    /// The share of its usual room that a follower takes at an enemy, so that a large swarm all gets within reach.
+    float FightCrowding = 1;
 };
 
 }  // namespace Services::Data::AntStat

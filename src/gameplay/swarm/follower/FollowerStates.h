@@ -18,8 +18,10 @@ protected:
 /// Rests and wanders near its slot.
 class IdlePatrolState final : public FollowerState {
 public:
+    static constexpr const char* ID = "IdlePatrolState";
+
     IdlePatrolState(IAntFollowerShare& ant, const ILocationService& locationService)
-        : FollowerState("IdlePatrolState", ant), _locationService(locationService) {}
+        : FollowerState(ID, ant), _locationService(locationService) {}
 
     void OnEnterState(IState* pastState) override;
     void OnStateUpdate() override;

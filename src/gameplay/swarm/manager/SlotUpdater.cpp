@@ -10,6 +10,10 @@ constexpr float CHEW_RANGE = 6;  ///< From the leader.
 
 }  // namespace
 
+void SlotUpdater::Describe(TypeBuilder<SlotUpdater>& type) {
+    type.Field("_spacing", &SlotUpdater::_spacing).Field("_formationOffset", &SlotUpdater::_formationOffset);
+}
+
 void SlotUpdater::Setup(Ref<FollowerHandler> handler, Ref<PathRecorder> recorder, const SwarmStats& followerStats) {
     _handler = handler;
     _recorder = recorder;
@@ -67,7 +71,8 @@ void SlotUpdater::FollowPlayer(bool isLeaderCarrying, Ref<Nest> nest) {
         const Formations::FormationPlace place = _pattern.GetOffset(i, count);
         const int row = place.row == Formations::FormationPlace::NO_ROW ? i : place.row;
         const RecordData& pose = _recorder->Get(std::max(newest - row * recordsPerRow, 0));
-        follower.SetSlotPosition(pose.position + pose.rotation * (_handler->Jitters()[i] + place.offset));
+        follower.SetSlotPosition(pose.position +
+                                 pose.rotation * (_handler->Jitters()[i] + place.offset + _formationOffset));
         follower.SetNestTarget(nest);
     }
 }

@@ -9,7 +9,7 @@ namespace Managements::Gameplay::Swarm::AntManager {
 /// Gives the whole swarm its orders: chew a body, fight what the leader sees, or follow in a wedge.
 class SlotUpdater final : public Component, public IInitializable {
 public:
-    static void Describe(TypeBuilder<SlotUpdater>& type) { type.Field("_spacing", &SlotUpdater::_spacing); }
+    static void Describe(TypeBuilder<SlotUpdater>& type);
 
     void Initialize(IServiceProvider& services) override { _locationService = services.GetService<ILocationService>(); }
     void Setup(Ref<FollowerHandler> handler, Ref<PathRecorder> recorder, const SwarmStats& followerStats);
@@ -24,7 +24,8 @@ private:
     bool SendToFight(const LeaderController& leader);
     void FollowPlayer(bool isLeaderCarrying, Ref<Nest> nest);
 
-    float _spacing = 0;  ///< Between the rows.
+    float _spacing = 0;     ///< Between the rows.
+    Vec3 _formationOffset;  ///< In the leader's frame; keeps the first row out of its body.
 
     Formations::WedgePattern _pattern{0};
     Ref<FollowerHandler> _handler;
