@@ -1,0 +1,72 @@
+#include "engine/platform/Screen.h"
+#include "game/swarm/SwarmTest.h"
+#include "ui/indicators/IndicatorUI.h"
+
+namespace {
+
+class IndicatorTest : public SwarmTest {
+protected:
+    Transform& Part(const std::string& path) const { return *Leader().GetTransform().Find("Indicators/" + path); }
+    bool IsShown(const std::string& name) const { return Part(name + "/Pointer").GetSceneObject().ActiveInHierarchy(); }
+};
+
+TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
+    Start();
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("NestIndicator"));
+
+    Teleport(NestPosition() + Vec3(5, 0, 11.9f));
+    StepSeconds(2);
+    ASSERT_TRUE(IsShown("NestIndicator"));
+    for (const float yaw : {0.0f, 70.0f, 200.0f}) {
+        Leader().GetTransform().SetRotation(Math::Euler({0, yaw, 0}));
+        StepFrames();
+        const Vec3 homeward = Math::Normalized(NestPosition() - Leader().Position());
+        EXPECT_THAT(Part("NestIndicator/Pointer/Arrow").Forward(), IsNear(homeward, 0.02f));
+    }
+    EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
+
+    Teleport(NestPosition());
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("NestIndicator"));
+}
+
+TEST_F(IndicatorTest, TheBossArrowComesWithTheRankAndALowMergeDoesNotTakeItAway) {
+    Start();
+    Teleport(MEADOW);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("BossIndicator"));
+
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnAntUpgradeInGrid, Vec3(), 10);
+    EXPECT_TRUE(IsShown("BossIndicator"));
+    RankUp(10);
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnAntUpgradeInGrid, Vec3(), 2);
+    EXPECT_TRUE(IsShown("BossIndicator"));
+
+    Teleport(*Service<ILocationService>().GetNearestBoss() + Vec3(4, 0, 0));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("BossIndicator"));
+}
+
+TEST_F(IndicatorTest, TheScreenMarkerSitsOnTheBorderNearestToTheNest) {
+    StartOnEmptyMeadow();
+    const SceneObject& canvas = Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [{
+        "name": "Area", "rect": {"size": [400, 600]},
+        "components": {"IndicatorUI": {"area": ".", "indicator": "Marker", "indicatorType": "Nest"}},
+        "children": [{"name": "Marker", "rect": {}}]
+    }]})");
+    const auto indicator = canvas.GetComponentInChildren<UI::Indicator::IndicatorUI>();
+    indicator->Initialize(Provider());
+    indicator->Setup();
+    const Transform& marker = *canvas.GetTransform().Find("Area/Marker");
+
+    const std::pair<Vec3, Vec2> cases[] = {{{5, 0, 0}, {-200, 0}}, {{-1, 0, 0}, {200, 0}}, {{0, 0, 8}, {0, -300}}};
+    for (const auto& [fromNest, onBorder] : cases) {
+        Teleport(NestPosition() + fromNest);
+        StepSeconds(2);
+        EXPECT_THAT(Vec2(marker.LocalPosition()), IsNear(onBorder, 3));
+        EXPECT_THAT(marker.Right(), IsNear(glm::normalize(Vec3(-fromNest.x, -fromNest.z, 0)), 0.01f));
+    }
+}
+
+}  // namespace

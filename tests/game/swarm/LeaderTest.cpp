@@ -1,0 +1,206 @@
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/swarm/SwarmTest.h"
+#include "gameplay/swarm/AntBody.h"
+#include "gameplay/swarm/VirtualJoystick.h"
+
+namespace {
+
+using Engine::Input::InjectKey;
+using Engine::Input::InjectPointer;
+using Fernhollow::UI::VirtualJoystick;
+using Managements::Gameplay::NpcHealth;
+using Managements::Gameplay::Swarm::Leader::LeaderCarryController;
+
+class LeaderTest : public SwarmTest {
+protected:
+    void SetUp() override { StartOnEmptyMeadow(); }
+
+    Vec3 VelocityOfNextFrame() {
+        const Vec3 from = Leader().Position();
+        StepFrames();
+        return (Leader().Position() - from) / Time::DeltaTime();
+    }
+    float TopSpeed() const { return Leader().SwarmData().SwarmMoveSpeed * 1.15f; }
+    std::string Pose() const { return Leader().GetAntBody()->GetAnimator()->CurrentState(); }
+    LeaderCarryController& Jaws() const { return *Leader().GetComponent<LeaderCarryController>(); }
+
+    void Load(int count) {
+        Jaws().SetCarryValue(count);
+        for (int i = 0; i < count; ++i) DropMeat(Leader().Position());
+        ASSERT_TRUE(StepUntil([&] { return Leader().CarryCount() == count; }, 1));
+    }
+    /// Steps to the frame in which the first item is thrown.
+    void EnterNest() {
+        const Ref<Collectable> first = Jaws().CarriedItems().front();
+        Teleport(NestPosition());
+        ASSERT_TRUE(StepUntil([&] { return !first->GetTransform().Parent(); }, 1));
+    }
+};
+
+TEST_F(LeaderTest, ItAnswersTheStickAndTheKeysInTheSameFrameAndAKeyWins) {
+    const Vec2 touch{200, 300};
+    InjectPointer(Pointer::Press, touch);
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(Vec3(), 0.05f));
+    InjectPointer(Pointer::Move, touch + Vec2(15, 0));
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(Math::RIGHT * TopSpeed() * 0.3f, 0.05f));
+    EXPECT_FALSE(Leader().IsMoving());
+    InjectPointer(Pointer::Move, touch + Vec2(0, -250));
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(-Math::FORWARD * TopSpeed(), 0.05f));
+    EXPECT_TRUE(Leader().IsMoving());
+
+    InjectKey(Key::A, true);
+    InjectKey(Key::UpArrow, true);
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(glm::normalize(Vec3(-1, 0, 1)) * TopSpeed(), 0.05f));
+    InjectKey(Key::A, false);
+    InjectKey(Key::UpArrow, false);
+    InjectPointer(Pointer::Cancel, touch);
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(Vec3(), 0.05f));
+}
+
+TEST_F(LeaderTest, ATouchOnTheHudNeverReachesTheStick) {
+    const Ref<SceneObject> hud = Engine::SceneManager::Get().FindWithTag("MainCanvas");
+    Spawn(R"({"extends": "templates/ui/ButtonGreen"})")
+        .GetTransform()
+        .SetParent(hud->GetTransform(), Engine::Keep::Local);
+    StepFrames();
+    InjectPointer(Pointer::Press, Engine::Screen::Size() / 2.0f);
+    InjectPointer(Pointer::Move, {0, 0});
+    StepFrames(2);
+    EXPECT_EQ(VirtualJoystick::InputVector(), Vec2());
+}
+
+TEST_F(LeaderTest, WhileInputIsLockedItStandsStill) {
+    InjectKey(Key::S, true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Pose(), "Walk");
+    Service<Services::Abstraction::IUserInterfaceService>().SetDisableInput(true);
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(Vec3()));
+    EXPECT_EQ(Pose(), "Idle");
+}
+
+TEST_F(LeaderTest, NoCourseTakesItOutOfTheHomeClearing) {
+    // The three gates, then all round.
+    std::vector<Vec3> goals{{0, 0, 40}, {28, 0, 21}, {-28, 0, 21}};
+    for (int i = 0; i < 12; ++i) goals.push_back(Math::Euler({0, 15 + i * 30, 0}) * Math::FORWARD * 40.0f);
+
+    for (const Vec3& goal : goals) {
+        Teleport(NestPosition());
+        for (int frame = 0; frame < 7 * 60; ++frame) {
+            PushStick(goal - Leader().Position());
+            StepFrames();
+        }
+        EXPECT_TRUE(Engine::NavMesh::SamplePosition(Leader().Position(), 0.6f, Engine::NavMesh::MaskOf("Area0")))
+            << testing::PrintToString(Leader().Position());
+    }
+}
+
+TEST_F(LeaderTest, ItBitesAtItsPaceAndDropsItsLoadForTheFight) {
+    Load(2);
+    const Vec3 ahead = Leader().Position() + Leader().GetTransform().Forward() * 0.9f;
+    IEnemy& prey = PlaceSittingPrey(ahead, 10000);
+    std::vector<double> bites;
+    int targetChanges = 0;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnTargetEnemyChanged,
+                  Bind(&Owner(), [&](Ref<IEnemy>) { ++targetChanges; }));
+    for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
+
+    for (float health = prey.CurrentHealth(); bites.size() < 3; health = prey.CurrentHealth()) {
+        ASSERT_TRUE(StepUntil([&] { return prey.CurrentHealth() < health; }, 2));
+        EXPECT_EQ(health - prey.CurrentHealth(), std::trunc(Leader().SwarmData().SwarmDamage));
+        bites.push_back(Time::Now());
+    }
+    EXPECT_NEAR(bites[2] - bites[1], 1.2667 / Leader().SwarmData().SwarmAttackSpeed, 0.04);
+    EXPECT_EQ(targetChanges, 1);
+    EXPECT_FALSE(Leader().IsCarry());
+}
+
+TEST_F(LeaderTest, ItTakesTheNearestItemsThatFitAndStacksThemInView) {
+    for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
+    Jaws().SetCarryValue(3);
+    std::vector<Ref<Collectable>> items;
+    for (const float offset : {0.4f, 0.1f, -0.3f, 0.2f})
+        items.push_back(DropMeat(Leader().Position() + Math::RIGHT * offset));
+    StepSeconds(0.5f);
+
+    ASSERT_THAT(Jaws().CarriedItems(), testing::ElementsAre(items[1], items[3], items[2]));
+    EXPECT_GT(items[1]->GetTransform().Position().y, 0.5f);
+    EXPECT_GT(items[2]->GetTransform().Position().y, items[1]->GetTransform().Position().y + 0.2f);
+
+    RankUp(2);
+    for (const auto& item : Jaws().CarriedItems()) {
+        EXPECT_TRUE(item->GetTransform().IsChildOf(Leader().GetAntBody()->GetTransform()));
+    }
+}
+
+TEST_F(LeaderTest, EveryItemIsCreditedOnceWhateverHappensDuringADelivery) {
+    const struct {
+        const char* name;
+        std::function<void()> disturb;
+        int items;
+    } cases[] = {
+        {"nothing", [] {}, 6},
+        {"a drop", [&] { Jaws().Drop(); }, 6},
+        {"a second entry", [&] { Jaws().DropToNest(Find<Managements::Gameplay::Swarm::Nest>()); }, 6},
+        {"a new body", [&] { RankUp(2); }, 6},
+        {"a pick-up", [&] { Jaws().SetCarryValue(7), DropMeat(Leader().Position()); }, 7},
+        {"death", [&] { Leader().TakeDamage(1e6f); }, 6},
+    };
+    for (const auto& [name, disturb, items] : cases) {
+        SCOPED_TRACE(name);
+        const int before = Credited();
+        Teleport(MEADOW);
+        Load(6);
+        EnterNest();
+        StepSeconds(0.5f);  // The first items are back in the pool by now.
+        disturb();
+        StepSeconds(5);
+
+        while (const Ref<Transform> lying = Service<ILocationService>().GetNearestResource(EResource::Meat)) {
+            Teleport(lying->Position());
+            StepSeconds(0.1f);
+        }
+        for (const Vec3& place : {MEADOW, NestPosition()}) {
+            Teleport(place);
+            StepSeconds(6);
+        }
+        EXPECT_EQ(Credited() - before, items);
+        EXPECT_FALSE(Leader().IsCarry());
+    }
+}
+
+TEST_F(LeaderTest, ItStaysDeadThroughARankUpAndComesBackAtTheNestWithTheCameraGlidingAfterIt) {
+    int deaths = 0;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnLeaderDie, Bind(&Owner(), [&] { ++deaths; }));
+    const Transform& camera = Engine::Camera::Main()->GetTransform();
+    Load(2);
+
+    Leader().TakeDamage(1e6f);
+    RankUp(3);
+    Leader().TakeDamage(1e6f);
+    InjectKey(Key::D, true);
+    StepSeconds(3.8f);
+    InjectKey(Key::D, false);
+    EXPECT_TRUE(Leader().IsDead());
+    EXPECT_EQ(Pose(), "Death");
+    EXPECT_LT(DistanceXZ(Leader().Position(), MEADOW), 0.2f);
+    EXPECT_LT(camera.Position().y, 6);
+
+    float longestStep = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        const Vec3 from = camera.Position();
+        StepFrames();
+        longestStep = std::max(longestStep, glm::distance(from, camera.Position()));
+    }
+    EXPECT_LT(longestStep, 0.5f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_LT(DistanceXZ(Leader().Position(), NestPosition()), 0.1f);
+    EXPECT_EQ(Leader().GetComponent<NpcHealth>()->CurrentHealth(),
+              Service<ISwarmService>().GetSwarmStat(ESwarmType::Leader).SwarmHealth);
+    EXPECT_EQ(Pose(), "Idle");
+    EXPECT_EQ(Credited(), 2);
+}
+
+}  // namespace
