@@ -12,6 +12,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/JsonWriter.h"
+#include "engine/core/RegisteredTypes.h"
 
 namespace Engine {
 
@@ -113,6 +114,13 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     const std::scoped_lock lock(Known().mutex);
     const auto found = Known().registered.find(name);
     return found != Known().registered.end() ? found->second : nullptr;
+}
+
+std::vector<const TypeInfo*> RegisteredTypes() {
+    const std::scoped_lock lock(Known().mutex);
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : Known().registered) types.push_back(type);
+    return types;
 }
 
 }  // namespace Engine
