@@ -23,7 +23,7 @@ bool SaveSchedule::IsPassDue(float deltaTime, int interval) {
     return _timeTmp > static_cast<float>(interval);
 }
 
-// Both loops go by index, since an error listener may load another model.
+// The loops go by index, since an error listener may load another model.
 bool SaveSchedule::ContinuePass() {
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         IStorageItem& model = *_filesList[i].model;
@@ -43,6 +43,12 @@ void SaveSchedule::WriteAllChanged() {
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         if (_filesList[i].model->IsChanged()) _write(*_filesList[i].model);
     }
+}
+
+bool SaveSchedule::WriteAll() {
+    bool areWritten = true;
+    for (std::size_t i = 0; i < _filesList.size(); ++i) areWritten &= _write(*_filesList[i].model);
+    return areWritten;
 }
 
 }  // namespace Korvane::StorageDomain::Core

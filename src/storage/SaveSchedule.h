@@ -26,6 +26,8 @@ public:
     /// False if none was left, which ends the pass.
     bool ContinuePass();
     void WriteAllChanged();
+    /// Changed or not. False if any of them failed.
+    bool WriteAll();
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
 #include "storage/SaveModel.h"
+#include "storage/data/DefaultDataModel.h"
 
 namespace Korvane::StorageDomain::Core {
 
@@ -190,16 +191,27 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (name == _folder.Name()) return false;
 
     _handOvers.FinishAll();
-    const SaveFolder old = std::exchange(_folder, SaveFolder(_storageConfig->StorageDataPath(), name));
-    if (_folder.Exists()) {
+    SaveFolder next(_storageConfig->StorageDataPath(), name);
+    if (next.Exists()) {
+        ForceSave();  // What has changed belongs to the storage that is being left.
+        _folder = std::move(next);
         Attempt([this] { ReloadStorageItemFiles(); });
         InstallDatabase(ReadDatabaseFiles());
         return true;
     }
-    _folder.Create();
-    if (isDeleteOldFiles) old.Delete();
-    ForceSave();
+    next.Create();
+    const SaveFolder old = std::exchange(_folder, std::move(next));
+    if (!isDeleteOldFiles) {
+        ForceSave();
+    } else if (WriteEverything()) {
+        old.Delete();
+    }
     return false;
+}
+
+bool StorageSystem::WriteEverything() {
+    _isDataChange = !Attempt([this] { BeginDatabaseWrite()(); });
+    return _schedule.WriteAll() && !_isDataChange;
 }
 
 void StorageSystem::ReloadStorageItemFiles() {
@@ -210,7 +222,9 @@ void StorageSystem::ReloadStorageItemFiles() {
     }
     for (const auto& [request, read] : reads) {
         _loadingTable[request.dataName].task.reset();
-        FetchLoadingData(request, read);
+        // A collection is told its name by whoever loads it, and nobody is handed this one.
+        auto* collection = Cast<Abstraction::IDefaultDataModel>(&FetchLoadingData(request, read));
+        if (collection != nullptr) collection->SetFileName(request.dataName);
     }
 }
 

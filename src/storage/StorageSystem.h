@@ -62,6 +62,8 @@ private:
     void InstallDatabase(const Task<StorageDatabase>& read);
 
     bool WriteModel(IStorageItem& model);
+    /// Changed or not. False if any file could not be written.
+    bool WriteEverything();
     /// The write of the values as they are now, for any thread to run.
     std::function<void()> BeginDatabaseWrite();
     /// Tells the listeners, and answers false, if `operation` throws.

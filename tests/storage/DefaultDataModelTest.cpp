@@ -47,6 +47,12 @@ TEST_F(DefaultDataModelTest, ItIsStoredWholeAndACounterBeyondItsItemsIsInvalid) 
               R"({"_itemCounter":11,"_items":[1,2,3,4,5,6,7,8,9,10,11,0,0,0,0,0,0,0,0,0]})");
     EXPECT_TRUE(_files.LoadData<Numbers>(PathOf("numbers"), KEY)->IsItemExist(11));
     EXPECT_TRUE(_json.Deserialize<Numbers>(R"({"_itemCounter":2,"_items":[1]})")->IsInvalid());
+
+    _config.name = "1";
+    std::filesystem::create_directories(PathOf(""));
+    _storage->ChangePersistStorage(false);
+    _storage->ForceSave();
+    EXPECT_TRUE(std::filesystem::exists(PathOf("numbers"))) << "the one that was read anew knows its file";
 }
 
 TEST_F(DefaultDataModelTest, PackedValuesKeepTheirNumbersApartFromEachOtherAndFromTheNoise) {

@@ -73,6 +73,14 @@ protected:
         return note;
     }
 
+    /// The model that a change of storage has put in the place of the first.
+    Note& Reloaded(const std::string& name) {
+        Ref<Note> note;
+        _storage->LoadingModelAsync<Note>(name, false, {this, [&](Note& loaded) { note = loaded; }});
+        note->name = name;
+        return *note;
+    }
+
     std::string PathOf(const std::string& name) const { return _config.path + "/" + _config.name + "_Storage/" + name; }
 
     std::string SavedText(const std::string& name) {

@@ -210,11 +210,13 @@ TEST_F(StorageSystemTest, ADatabaseSkipsWhatItCannotParseAndADamagedOneIsKeptAsi
     Await(_storage->WaitForLoading());
     Files::WriteAtomically(PathOf(_database),
                            "stray\n1\n@DataType!\nSystem.Int32\nword\n1x\n@DataType!\nSystem.Int64\nlong\n1\n"
+                           "@DataType!\nSystem.String\nkey\r\r\ntext\r\r\n"
                            "@DataType!\r\nSystem.Boolean\r\nflag\r\ntRUE");
     bool isDone = false;
     Await(_storage->ReloadStorage({this, [&] { isDone = true; }}));
     EXPECT_TRUE(isDone);
     EXPECT_TRUE(_storage->GetValue("flag", false));
+    EXPECT_EQ(_storage->GetValue("key", ""), "text");
     for (const char* key : {"stray", "word", "long"}) EXPECT_EQ(_storage->GetValue(key, 0), 0);
 
     for (const char* damaged : {"@DataType!\nSystem.Int32\na\n1\na\n2\n", "@DataType!\n"}) {
@@ -244,15 +246,39 @@ TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsTh
     EXPECT_EQ(_storage->GetValue("key", 0), 1);
     first.Write("no longer saved");
     _storage->ForceSave();
-    std::string text;
-    _storage->LoadingModelAsync<Note>("a", false, {this, [&](Note& note) { text = note.text; }});
-    EXPECT_EQ(text + SavedText("a"), "freshfresh");
+    EXPECT_EQ(Reloaded("a").text + SavedText("a"), "freshfresh");
 
     _storage->DeletePersistStorage("1");
     _config.name = "2";
     _storage->ChangePersistStorage(true);
     const std::vector<std::filesystem::path> folders(std::filesystem::directory_iterator(DataFolder()), {});
     EXPECT_THAT(folders, ElementsAre(DataFolder() / "2_Storage"));
+}
+
+TEST_F(StorageSystemTest, ChangingTheStorageLosesNothing) {
+    const auto changeTo = [this](const std::string& name, bool isDeleteOldFiles) {
+        _config.name = name;
+        _storage->ChangePersistStorage(isDeleteOldFiles);
+    };
+    Load("a").Write("unsaved");
+    _storage->SetValue("key", 1);
+    std::filesystem::create_directories(DataFolder() / "1_Storage");
+    changeTo("1", false);
+    Reloaded("a");
+    changeTo("0", false);
+    EXPECT_EQ(SavedText("a"), "unsaved");
+    EXPECT_EQ(_storage->GetValue("key", 0), 1);
+
+    Reopen();
+    Note& unchanged = Load("a");
+    changeTo("2", true);
+    EXPECT_EQ(SavedText("a"), "unsaved");
+    EXPECT_THAT(Files::Read(PathOf(_database)), testing::HasSubstr("key\n1\n"));
+
+    unchanged.name = "no such folder/a";
+    changeTo("3", true);
+    EXPECT_THAT(_reports, SizeIs(1));
+    EXPECT_TRUE(exists(DataFolder() / "2_Storage/a")) << "the only copy stays";
 }
 
 }  // namespace

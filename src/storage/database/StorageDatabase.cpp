@@ -28,7 +28,7 @@ constexpr std::array<TableKind, 4> KINDS{{{EDatabaseType::String, "System.String
 std::string_view TakeLine(std::string_view& text) {
     std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    while (line.ends_with('\r')) line.remove_suffix(1);
     return line;
 }
 
