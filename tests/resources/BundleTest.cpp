@@ -182,4 +182,18 @@ TEST_F(Bundles, AWrongDownloadIsThrownAwayAndFetchedAgain) {
     EXPECT_FALSE(content.IsBundleDownloaded("extra") || content.IsContentLoaded("tints.json"));
 }
 
+TEST_F(Bundles, TwoThatAreAlwaysDamagedDoNotFetchEachOtherForEver) {
+    WriteContent("android/Android", Zip({{"manifest.json", R"({"bundles": ["a", "b"]})"}}));
+    server.Serve("/a", {.body = "garbage"});
+    ResourceSystem& content = StartOnline();
+    TakeEvents(2);
+    server.Serve("/b", {.body = "garbage"});
+
+    content.ForceStartDownload("b", nullptr);
+    EXPECT_TRUE(
+        AwaitNetwork([&] { return events.size() > 9 || (content.DownloadingCount() == 0 && content.IsLoad()); }));
+    EXPECT_THAT(events, ElementsAre("!b", "!a", "!b"));
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("expected a zip file")));
+}
+
 }  // namespace

@@ -13,6 +13,8 @@ using Engine::Preferences;
 namespace {
 
 constexpr int BUFFER_SIZE = 2048;
+/// A bundle that has been damaged this often in a row is fetched again only on request.
+constexpr int MAX_FAILED_LOADS = 2;
 constexpr const char* DEFAULT_EXTENSION = ".octet-stream";
 
 /// Where the preference store keeps the extension that a bundle was saved with.
@@ -88,6 +90,7 @@ bool DefaultContentDownloader::RequestContentAsync(const std::string& bundleName
 Task<> DefaultContentDownloader::LoadBundle(std::string name, std::uint32_t crc, BundleCallback onLoadDone) {
     const Task<Ref<Bundle>> loading = Bundle::LoadAsync(name, SavedFile(name), crc);
     const Ref<Bundle> bundle = co_await loading;
+    _failedLoads[name] = bundle ? 0 : _failedLoads[name] + 1;
     if (!bundle) {
         DeleteSavedFile(name);
         Preferences::Get().DeleteKey(name);
@@ -175,7 +178,7 @@ void DefaultContentDownloader::SetContentAsComplete(const std::string& name, con
 void DefaultContentDownloader::CheckForPendingContent() {
     for (const std::string& name : _downloadList) {
         if (!_isAutoDownload || !HasFreePlace()) return;
-        if (!_downloadTable.contains(name)) StartDownload(name);
+        if (!_downloadTable.contains(name) && _failedLoads[name] < MAX_FAILED_LOADS) StartDownload(name);
     }
 }
 

@@ -57,6 +57,7 @@ private:
     Signal<std::string> _onDownloadFailed;
     std::map<std::string, Handler> _downloadTable;
     std::vector<std::string> _downloadList;  ///< Asked for and not complete.
+    std::map<std::string, int> _failedLoads;
     std::vector<Handler> _handlerPool;
     std::vector<Handler> _busyHandlers;
     bool _isAutoDownload = false;
