@@ -233,7 +233,8 @@ void UISystem::HideBlackScreen(Action<> hideBlackPanelDone) {
 }
 
 void UISystem::ShowToast(std::string_view context, float lifeTime) {
-    const Ref<IToastItem> item = _toastPool.at(0);
+    const Ref<IToastItem> item = ToastItem(0);
+    if (!item) return;
     item->SetData(context);
     _uiEventHandler.OnToastRises(lifeTime, item);
 }
@@ -244,11 +245,18 @@ void UISystem::ShowToast(std::string_view context, EToastPlace typeMessage, floa
     const float place = typeMessage == EToastPlace::Up     ? placeHeight
                         : typeMessage == EToastPlace::Down ? -placeHeight
                                                            : 0;
-    const Ref<IToastItem> item = _toastPool.at(_positionIndex);
+    const Ref<IToastItem> item = ToastItem(_positionIndex);
+    if (!item) return;
     item->SetData(context);
     item->SetPosition({0, static_cast<float>(_positionIndex) * slotHeight + place});
     _positionIndex = (_positionIndex + 1) % _toastPool.size();
     _uiEventHandler.OnToastRises(lifeTime, item);
+}
+
+Ref<IToastItem> UISystem::ToastItem(std::size_t slot) const {
+    if (slot < _toastPool.size() && _toastPool[slot]) return _toastPool[slot];
+    Log::Warning("{} provides no toast item to show a toast with", UIMainConfig::RESOURCES_PATH);
+    return nullptr;
 }
 
 float UISystem::TopSideSafeAreaOffset() const {

@@ -64,6 +64,8 @@ private:
     void LoadComplete(Ref<Data::UIMainConfig> config);
     void ApplyConfig(const Data::UIMainConfig& config);
     void CreateToastPool(const Data::UIMainConfig& config);
+    /// Null, after a warning, if the configuration has none: the game's own toasts are `IToastService`'s.
+    Ref<Abstraction::IToastItem> ToastItem(std::size_t slot) const;
     bool IsLoaded() const;
 
     Ref<IScreenItem> CreateScreen(std::string_view name, Ref<Transform> parent);

@@ -248,6 +248,15 @@ TEST_F(ScreenStackTest, AToastReplacesTheLastAndFadesWhileTimeIsFrozen) {
     EXPECT_EQ(canvas.ChildCount(), 1);
 }
 
+TEST_F(ScreenStackTest, AStackWithoutToastItemsWarnsAndShowsNothing) {
+    Start();
+    TakeWarnings();
+    auto& toasts = *Cast<IToast>(services->GetService<IScreenStack>());
+    toasts.ShowToast("Lost", 1);
+    toasts.ShowToast("Lost", EToastPlace::Up, 1);
+    EXPECT_THAT(TakeWarnings(), testing::SizeIs(2));
+}
+
 TEST_F(ScreenStackTest, TheSplashWaitsForItsTimeAndForTheLevel) {
     Start();
     int endings = 0;
