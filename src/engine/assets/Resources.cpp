@@ -11,13 +11,18 @@ namespace Engine {
 
 namespace {
 
+/// An asset that is written in place and extends the file that holds it would nest without end.
+constexpr int MAX_NESTED_ASSETS = 32;
+
 class AssetContext final : public ReadContext {
 public:
-    explicit AssetContext(std::string place) : ReadContext(std::move(place), true) {}
+    explicit AssetContext(std::string place, int depth = 0) : ReadContext(std::move(place), true), Depth(depth) {}
 
     Object& Resolve(const JsonReader& reference, const TypeInfo& wanted) override {
         return Resources::Get().Resolve(reference, wanted);
     }
+
+    const int Depth;  ///< How many assets that are written in place lead here.
 };
 
 }  // namespace
@@ -37,8 +42,10 @@ void Resources::Release(std::string_view name) {
 Object& Resources::Resolve(const JsonReader& reference, const TypeInfo& wanted) {
     Object* found = nullptr;
     if (reference.IsObject()) {
+        const auto* outer = dynamic_cast<const AssetContext*>(&reference.Context());
+        AssetContext context(reference.Place(), outer != nullptr ? outer->Depth + 1 : 1);
+        if (context.Depth > MAX_NESTED_ASSETS) reference.Fail("the asset contains itself");
         const Json definition = ContentDocument::Unfold(reference);
-        AssetContext context(reference.Place());
         Ref<Object> loaded;
         found = &ReadAsset(JsonReader(definition, context), &wanted, loaded);
     } else {

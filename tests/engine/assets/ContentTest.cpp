@@ -18,11 +18,13 @@ enum class EDiet { None = -1, Leaves, Meat };
 struct Species final : Asset {
     static void Describe(TypeBuilder<Species>& type) {
         type.Field("diet", &Species::diet).Field("legs", &Species::legs).Field("tint", &Species::tint);
+        type.Field("prey", &Species::prey);
     }
 
     EDiet diet = EDiet::None;
     int legs = 0;
     Color tint;
+    Ref<Species> prey;
 };
 
 struct Limb {
@@ -112,6 +114,7 @@ TEST_F(ContentTest, BadContentGivesOneErrorNamingTheFileAndThePlace) {
         {R"({"components": {"Beetle": {"species": "Beetle"}}})", "species: expected a Species"},
         {R"({"components": {"Beetle": {"species": "data/Odd"}}})", "data/Odd.json: diet: expected one of None, Le"},
         {R"({"children": [{"extends": "bad/Thing"}]})", "children[0].extends: bad/Thing.json contains itself"},
+        {R"({"type": "Species", "prey": {"extends": "bad/Thing"}})", "prey: the asset contains itself"},
         {R"({"extends": "Beetle", "overrides": {"Horn": {}}})", "overrides.Horn: there is no object"},
     };
     for (const auto& [json, error] : cases) {
