@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/CharacterController.h"
 #include "game/WorldTest.h"
@@ -82,6 +83,20 @@ TEST_F(AreaTest, ItsLevelOpensAnAreaOnceWhileTheCameraWatches) {
     Relaunch();
     EXPECT_TRUE(LeaderGetsThrough(EArea::Area1));
     EXPECT_FALSE(LeaderGetsThrough(EArea::Area2));
+}
+
+TEST_F(AreaTest, AnAreaWithoutARevealOpensAtOnceOnItsLevel) {
+    const std::string gated = Engine::Files::Read(ContentFolder() / "templates/level/GatedArea.json");
+    const std::string focus = R"("_haveFocusCamera": true)";
+    ASSERT_NE(gated.find(focus), std::string::npos);
+    WriteContent("templates/level/GatedArea.json",
+                 std::string(gated).replace(gated.find(focus), focus.size(), R"("_haveFocusCamera": false)"));
+    Launch();
+    ReachLevel(UnlockLevel(EArea::Area1));
+    EXPECT_TRUE(Handler(EArea::Area1).IsUnlocked());
+    EXPECT_FALSE(Gate(EArea::Area1).GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(LeaderGetsThrough(EArea::Area1));
+    EXPECT_TRUE(FollowersGetThrough(EArea::Area1));
 }
 
 TEST_F(AreaTest, AreasWhoseLevelIsSkippedOpenAtOnce) {
