@@ -1,9 +1,19 @@
 #include "engine/core/Files.h"
+#include "engine/scene/SceneManager.h"
 #include "frame/app/LogService.h"
+#include "frame/tasks/TaskSystem.h"
+#include "resources/database/ResourceSystem.h"
+#include "services/engagement/IEngagement.h"
 #include "startup/Game.h"
+#include "startup/MainConfiguration.h"
 #include "startup/levels/ILevel.h"
 #include "storage/IStorage.h"
+#include "storage/StorageSystem.h"
+#include "storage/records/ICryptographyHandler.h"
 #include "support/GameTest.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screenstack/UIManager.h"
+#include "ui/screenstack/UISystem.h"
 
 namespace {
 
@@ -30,6 +40,14 @@ struct StartupTest : GameTest {
     StartupTest() { Engine::RegisterTypes<Probe, Saboteur>(); }
 
     std::string SavedDatabase() { return Engine::Files::Read(DataFolder() / "0_Storage/DatabaseFile.bin"); }
+
+    /// The object that serves all these abstractions, which must be one; null if none of them resolves.
+    template <class First, class... Rest>
+    static Object* OneServiceFor() {
+        Object* service = Cast<Object>(Provider().GetService<First>());
+        EXPECT_TRUE(((Cast<Object>(Provider().GetService<Rest>()) == service) && ...)) << TypeOf<First>().Name;
+        return service;
+    }
 };
 
 TEST_F(StartupTest, ALevelIsLoadedOnceAndStartedInTwoPhasesEachTimeItIsAskedFor) {
@@ -92,6 +110,39 @@ TEST_F(StartupTest, SavesOnTheIntervalOnLosingFocusAndOnQuitting) {
     RestartApplication();
     LaunchToLevel();
     EXPECT_EQ(Service<IStorage>().GetValue("quit", 0), 3);
+}
+
+TEST_F(StartupTest, OneObjectServesEachClassAndTheSceneLendsItsOwnComponents) {
+    using namespace Korvane::ResourceDomain::Abstraction;
+    using namespace Korvane::StorageDomain::Abstraction;
+    using namespace Korvane::UIDomain::Abstraction;
+    using namespace Korvane::AnalyticDomain::Abstraction;
+    using Managements::Audio::AudioManager;
+    using Managements::Core::UserInterface::UIManager;
+    using Services::Abstraction::Audio::IAudioEffect;
+
+    LaunchToLevel();
+    Object* tasks = OneServiceFor<IUpdateTask, ITaskRunner, ITimerTask>();
+    EXPECT_EQ(Cast<Component>(tasks)->GetSceneObject().Name(), "TaskSystem");
+    EXPECT_NE(Cast<Korvane::TaskDomain::Core::TaskSystem>(tasks), nullptr);
+    EXPECT_NE(Cast<Korvane::ResourceDomain::Core::ResourceSystem>(
+                  OneServiceFor<IVariableDatabase, IContentDatabase, ISpriteDatabase>()),
+              nullptr);
+    EXPECT_NE(Cast<Korvane::StorageDomain::Core::StorageSystem>(OneServiceFor<IStorage, IStorageOperation>()), nullptr);
+    EXPECT_NE(Cast<Systems::NewUISystem>(OneServiceFor<IScreenStack, IToast, IAspectRatio, IUIOperation>()), nullptr);
+    EXPECT_NE(
+        Cast<Managements::Core::MainConfiguration>(OneServiceFor<IStorageConfig, IAnalyticConfig, IResourceConfig>()),
+        nullptr);
+    EXPECT_NE(Provider().GetService<Korvane::EngagementDomain::Abstraction::IEngagement>(), nullptr);
+
+    const auto* ui = OneServiceFor<Managements::Core::UserInterface::UIManager, IUIEventHandler>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui, Cast<Object>(Engine::SceneManager::Get().FindComponent<UIManager>().Get()));
+    EXPECT_EQ(Provider().GetService<AudioManager>(), nullptr);
+    ASSERT_NE(Provider().GetService<IAudioEffect>(), nullptr);
+    EXPECT_EQ(Cast<Object>(Provider().GetService<IAudioEffect>()),
+              Cast<Object>(Engine::SceneManager::Get().FindComponent<AudioManager>().Get()));
+    EXPECT_EQ(Provider().GetService<ICryptographyHandler>(), nullptr);
 }
 
 TEST_F(StartupTest, TheTaggedLogWritesOnlyUnderAnEnabledTag) {
