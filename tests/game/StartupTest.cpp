@@ -1,9 +1,40 @@
 #include "engine/core/Files.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/app/IAppService.h"
 #include "frame/app/LogService.h"
+#include "frame/contracts/ISettingService.h"
+#include "frame/contracts/IToastService.h"
+#include "frame/contracts/IUserInterfaceService.h"
+#include "frame/tasks/TaskSystem.h"
+#include "gameplay/progression/ICurrencyService.h"
+#include "gameplay/progression/IMissionService.h"
+#include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmService.h"
+#include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/progression/IUpgradeService.h"
+#include "gameplay/world/ILocationService.h"
+#include "resources/database/ResourceSystem.h"
+#include "resources/pools/Initializers.h"
+#include "resources/pools/PoolSystem.h"
+#include "services/analytics/IAnalytic.h"
+#include "services/engagement/IEngagement.h"
+#include "services/engagement/INotificationHandler.h"
+#include "services/notifications/NotificationService.h"
+#include "services/vibration/IVibrationService.h"
 #include "startup/Game.h"
+#include "startup/MainConfiguration.h"
 #include "startup/levels/ILevel.h"
+#include "startup/levels/LevelManager.h"
 #include "storage/IStorage.h"
+#include "storage/StorageSystem.h"
+#include "storage/records/ICryptographyHandler.h"
+#include "storage/records/IPersistDataHandler.h"
+#include "storage/records/IStorageSerializationHandler.h"
+#include "support/AllocationCounter.h"
 #include "support/GameTest.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screenstack/UIManager.h"
+#include "ui/screenstack/UISystem.h"
 
 namespace {
 
@@ -30,6 +61,27 @@ struct StartupTest : GameTest {
     StartupTest() { Engine::RegisterTypes<Probe, Saboteur>(); }
 
     std::string SavedDatabase() { return Engine::Files::Read(DataFolder() / "0_Storage/DatabaseFile.bin"); }
+
+    /// The classes of the services of these abstractions, in the order in which they were made while `made` recorded.
+    template <class... Abstractions>
+    static std::vector<std::string> InOrderOfMaking(const AllocationRecorder& made) {
+        std::vector<std::pair<std::size_t, std::string>> places;
+        for (const Object* service : {Cast<const Object>(Provider().GetService<Abstractions>())...}) {
+            places.emplace_back(made.PlaceOf(dynamic_cast<const void*>(service)).value(), TypeInfo::Of(*service).Name);
+        }
+        std::ranges::sort(places);
+        std::vector<std::string> names;
+        for (const auto& [place, name] : places) names.push_back(name);
+        return names;
+    }
+
+    /// The object that serves all these abstractions, which must be one; null if none of them resolves.
+    template <class First, class... Rest>
+    static Object* OneServiceFor() {
+        Object* service = Cast<Object>(Provider().GetService<First>());
+        EXPECT_TRUE(((Cast<Object>(Provider().GetService<Rest>()) == service) && ...)) << TypeOf<First>().Name;
+        return service;
+    }
 };
 
 TEST_F(StartupTest, ALevelIsLoadedOnceAndStartedInTwoPhasesEachTimeItIsAskedFor) {
@@ -92,6 +144,73 @@ TEST_F(StartupTest, SavesOnTheIntervalOnLosingFocusAndOnQuitting) {
     RestartApplication();
     LaunchToLevel();
     EXPECT_EQ(Service<IStorage>().GetValue("quit", 0), 3);
+}
+
+TEST_F(StartupTest, EachServiceIsMadeAfterWhatItNeeds) {
+    using namespace Korvane::AnalyticDomain::Abstraction;
+    using namespace Korvane::PoolDomain::Abstraction;
+    using namespace Korvane::ResourceDomain::Abstraction;
+    using namespace Korvane::StorageDomain::Abstraction;
+    using namespace Korvane::UIDomain::Abstraction;
+    using namespace Services::Abstraction;
+    using namespace Services::Abstraction::Swarm;
+    using Korvane::EngagementDomain::Abstraction::IEngagement;
+    using Services::Core::Notification::INotificationService;
+    using Systems::EngagementDomain::Runtime::Abstraction::INotificationHandler;
+
+    std::vector<std::string> made;
+    {
+        const AllocationRecorder recorder;
+        LaunchToLevel();
+        made =
+            InOrderOfMaking<IEvent, IUpgradeService, IUpdateTask, Managements::Core::Level::LevelManager, IAnalytic,
+                            IPool, IBehaviorInitializer<std::string>, IVariableDatabase, IStorageSerializationHandler,
+                            IStorage, IStorageConfig, IPersistDataHandler, IScreenStack, ISwarmService, IAppService,
+                            ILevelService, ILevelFactory, IUserInterfaceService, ILogService, ICurrencyService,
+                            IToastService, IProgressService, IMissionService, ILocationService, INotificationService,
+                            ISwarmUpgradeService, ISettingService, Vibrate::IVibrationService, INotificationHandler,
+                            IEngagement>(recorder);
+    }
+    EXPECT_THAT(made, ElementsAre("EventSystem", "DefaultJsonHandler", "FileHandler", "MainConfiguration",
+                                  "StorageSystem", "UpgradeService", "TaskSystem", "LevelFactory", "AnalyticSystem",
+                                  "LevelService", "LevelManager", "CompondInitializer", "PoolSystem", "ResourceSystem",
+                                  "NewUISystem", "SwarmUpgradeService", "SwarmService", "AppService",
+                                  "UserInterfaceService", "LogService", "CurrencyService", "ToastService",
+                                  "ProgressService", "MissionService", "LocationService", "AndroidNotificationHandler",
+                                  "EngagementSystem", "NotificationService", "SettingService", "VibrationService"));
+}
+
+TEST_F(StartupTest, OneObjectServesEachClassAndTheSceneLendsItsOwnComponents) {
+    using namespace Korvane::ResourceDomain::Abstraction;
+    using namespace Korvane::StorageDomain::Abstraction;
+    using namespace Korvane::UIDomain::Abstraction;
+    using namespace Korvane::AnalyticDomain::Abstraction;
+    using Managements::Audio::AudioManager;
+    using Managements::Core::UserInterface::UIManager;
+    using Services::Abstraction::Audio::IAudioEffect;
+
+    LaunchToLevel();
+    Object* tasks = OneServiceFor<IUpdateTask, ITaskRunner, ITimerTask>();
+    EXPECT_EQ(Cast<Component>(tasks)->GetSceneObject().Name(), "TaskSystem");
+    EXPECT_NE(Cast<Korvane::TaskDomain::Core::TaskSystem>(tasks), nullptr);
+    EXPECT_NE(Cast<Korvane::ResourceDomain::Core::ResourceSystem>(
+                  OneServiceFor<IVariableDatabase, IContentDatabase, ISpriteDatabase>()),
+              nullptr);
+    EXPECT_NE(Cast<Korvane::StorageDomain::Core::StorageSystem>(OneServiceFor<IStorage, IStorageOperation>()), nullptr);
+    EXPECT_NE(Cast<Systems::NewUISystem>(OneServiceFor<IScreenStack, IToast, IAspectRatio, IUIOperation>()), nullptr);
+    EXPECT_NE(
+        Cast<Managements::Core::MainConfiguration>(OneServiceFor<IStorageConfig, IAnalyticConfig, IResourceConfig>()),
+        nullptr);
+    EXPECT_NE(Provider().GetService<Korvane::EngagementDomain::Abstraction::IEngagement>(), nullptr);
+
+    const auto* ui = OneServiceFor<Managements::Core::UserInterface::UIManager, IUIEventHandler>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui, Cast<Object>(Engine::SceneManager::Get().FindComponent<UIManager>().Get()));
+    EXPECT_EQ(Provider().GetService<AudioManager>(), nullptr);
+    ASSERT_NE(Provider().GetService<IAudioEffect>(), nullptr);
+    EXPECT_EQ(Cast<Object>(Provider().GetService<IAudioEffect>()),
+              Cast<Object>(Engine::SceneManager::Get().FindComponent<AudioManager>().Get()));
+    EXPECT_EQ(Provider().GetService<ICryptographyHandler>(), nullptr);
 }
 
 TEST_F(StartupTest, TheTaggedLogWritesOnlyUnderAnEnabledTag) {
