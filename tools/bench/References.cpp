@@ -71,6 +71,13 @@ std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> MakeField() {
 
 }  // namespace
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
+
 double CrowdUpdateMilliseconds(int agents) {
     const auto mesh = MakeField();
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
@@ -166,7 +173,7 @@ double BareFrameMilliseconds(int triangles) {
 
     constexpr int WARM_UP = 10;
     constexpr int MEASURED = 60;
-    double total = 0;
+    std::vector<double> frames;
     for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
         const auto start = Clock::now();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -179,9 +186,9 @@ double BareFrameMilliseconds(int triangles) {
         program.Use();
         grid.Draw(0, indices.size());
         glFinish();
-        if (frame >= WARM_UP) total += MillisecondsSince(start);
+        if (frame >= WARM_UP) frames.push_back(MillisecondsSince(start));
     }
-    return total / MEASURED;
+    return Median(frames);
 }
 
 }  // namespace Bench

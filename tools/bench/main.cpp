@@ -28,6 +28,7 @@
 #include "gameplay/world/ILocationService.h"
 #include "startup/Game.h"
 #include "support/AllocationCounter.h"
+#include "ui/screens/hud/MainMenuScreen.h"
 #include "ui/screens/hud/ProgressLevelUpAnimation.h"
 
 namespace {
@@ -40,6 +41,7 @@ using Managements::Core::MainManager;
 using Managements::Gameplay::Swarm::AntManager::FollowerHandler;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::Swarm::ISwarmService;
+using UI::Screen::HUD::MainMenuScreen;
 using UI::Screen::HUD::ProgressLevelUpAnimation;
 
 constexpr float FRAME = 1.0f / 60;
@@ -82,19 +84,7 @@ public:
     void Launch(std::function<void()> onStarted) {
         _onStarted = std::move(onStarted);
         Game::Launch();
-        _application.Schedule(Engine::Phase::Input, {&_owner, [this] {
-                                                         if (_isListening || MainManager::ServiceProvider() == nullptr)
-                                                             return;
-                                                         _isListening = true;
-                                                         ListenToEvent(&Service<IEvent>(), EEventType::OnLevelStarted,
-                                                                       Bind(&_owner, [this](const std::string&) {
-                                                                           _hasStarted = true;
-                                                                           if (_onStarted) _onStarted();
-                                                                       }));
-                                                         ListenToEvent(
-                                                             &Service<IEvent>(), EEventType::OnLevelUp,
-                                                             Bind(&_owner, [this](int) { _levelUpFrames = 300; }));
-                                                     }});
+        _application.Schedule(Engine::Phase::Input, {&_owner, [this] { ListenOnceThereAreServices(); }});
     }
 
     /// Launches on the stepped clock, and steps on until the splash has gone and a player could play.
@@ -108,15 +98,16 @@ public:
         _handler = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
     }
 
-    /// After a level-up, taps away its panel as a player does; and steps one frame.
+    /// Taps away the level-up panel as a player does, and steps one frame.
     void Step() {
-        if (_levelUpFrames > 0) {
-            --_levelUpFrames;
-            const auto panel = Engine::SceneManager::Get().FindComponent<ProgressLevelUpAnimation>();
-            if (panel && panel->IsOpen() && !panel->IsClosing()) {
-                Engine::PointerEventData tap;
-                panel->GetComponentInChildren<Engine::Button>()->OnPointerClick(tap);
+        if (!_levelUpPanel) {
+            if (const auto menu = Engine::SceneManager::Get().FindComponent<MainMenuScreen>()) {
+                _levelUpPanel = menu->GetComponentInChildren<ProgressLevelUpAnimation>(Engine::Search::IncludeInactive);
             }
+        }
+        if (_levelUpPanel && _levelUpPanel->IsOpen() && !_levelUpPanel->IsClosing()) {
+            Engine::PointerEventData tap;
+            _levelUpPanel->GetComponentInChildren<Engine::Button>()->OnPointerClick(tap);
         }
         _application.Step(FRAME);
     }
@@ -177,12 +168,21 @@ public:
     }
 
 private:
+    void ListenOnceThereAreServices() {
+        if (_isListening || MainManager::ServiceProvider() == nullptr) return;
+        _isListening = true;
+        ListenToEvent(&Service<IEvent>(), EEventType::OnLevelStarted, Bind(&_owner, [this](const std::string&) {
+            _hasStarted = true;
+            if (_onStarted) _onStarted();
+        }));
+    }
+
     Application _application;
     Object _owner;
     std::function<void()> _onStarted;
     bool _isListening = false;
     bool _hasStarted = false;
-    int _levelUpFrames = 0;  ///< For which to look out for the level-up panel.
+    Ref<ProgressLevelUpAnimation> _levelUpPanel;
     Ref<FollowerHandler> _handler;
     Engine::NavMeshPath _path;
     bool _isStickHeld = false;
@@ -274,7 +274,7 @@ double SecondsToStart(const fs::path& dataFolder) {
 }
 
 struct DrawFigures {
-    double milliseconds = 0;
+    double milliseconds = 0;  ///< Of the median frame.
     double bareMilliseconds = 0;
     Engine::DrawStats stats;
 };
@@ -294,15 +294,17 @@ DrawFigures DrawBusiestScene(const fs::path& dataFolder) {
     constexpr int WARM_UP = 5;
     constexpr int MEASURED = 60;
     DrawFigures figures;
+    std::vector<double> frames;
     for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
         game.Step();
         const auto start = Clock::now();
         graphics.Draw();
         glFinish();
-        if (frame >= WARM_UP) figures.milliseconds += SecondsSince(start) * 1000 / MEASURED;
+        if (frame >= WARM_UP) frames.push_back(SecondsSince(start) * 1000);
         figures.stats.drawCalls = std::max(figures.stats.drawCalls, graphics.Stats().drawCalls);
         figures.stats.triangles = std::max(figures.stats.triangles, graphics.Stats().triangles);
     }
+    figures.milliseconds = Bench::Median(frames);
     figures.bareMilliseconds = Bench::BareFrameMilliseconds(figures.stats.triangles);
     return figures;
 }
