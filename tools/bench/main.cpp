@@ -210,6 +210,7 @@ private:
 struct FightFigures {
     double milliseconds = 0;  ///< Of a whole frame, without drawing.
     int kills = 0;            ///< While it was measured.
+    double engaged = 0;       ///< The share of the followers that had an enemy to fight, at the end of each second.
 };
 
 /// A swarm of that size hunts in the populated level.
@@ -228,7 +229,11 @@ FightFigures Fight(Session& game, int followers) {
         const Vec3 goal = game.HuntingGoal(second);
         const auto start = Clock::now();
         for (int frame = 0; frame < 60; ++frame) game.SteerTowards(goal);
-        if (isMeasured) figures.milliseconds += SecondsSince(start) * 1000 / 60 / MEASURED;
+        if (!isMeasured) continue;
+        figures.milliseconds += SecondsSince(start) * 1000 / 60 / MEASURED;
+        const auto ants = game.Handler().Followers();
+        const auto fighting = std::ranges::count_if(ants, [](const auto& ant) { return ant->Enemy() != nullptr; });
+        figures.engaged += static_cast<double>(fighting) / static_cast<double>(ants.size()) / MEASURED;
     }
     return figures;
 }
@@ -373,9 +378,11 @@ int Run(const std::optional<fs::path>& jsonFile) {
         std::cout << fmt::format("{:<22} {:>10.3f}  {} {:<8} {}\n", figure.key, figure.value,
                                  figure.value <= figure.limit ? "<=" : "> ", figure.limit, figure.what);
     }
-    std::cout << fmt::format(
-        "frame: {:.3f} ms with 100 ({} kills), {:.3f} ms with 1000 ({} kills); crowd of 100: {:.3f} ms\n",
-        sim100.milliseconds, sim100.kills, sim1000.milliseconds, sim1000.kills, crowd100);
+    for (const auto& [followers, fight] : {std::pair(100, sim100), std::pair(1000, sim1000)}) {
+        std::cout << fmt::format("frame with {}: {:.3f} ms; {} kills, {:.0f}% of the followers engaged\n", followers,
+                                 fight.milliseconds, fight.kills, fight.engaged * 100);
+    }
+    std::cout << fmt::format("crowd of 100: {:.3f} ms\n", crowd100);
     std::cout << fmt::format("allocations: {:.2f} in the mean frame of walking, with what fights it met\n",
                              allocations.mean);
     std::cout << fmt::format("drawing: {:.2f} ms; bare frame of as many triangles: {:.2f} ms; start: {:.2f} s\n",
