@@ -139,17 +139,16 @@ double CrowdUpdateMilliseconds(int agents) {
     return total / MEASURED;
 }
 
-double BareFrameMilliseconds(int triangles) {
-    const Engine::Gl::Program program(
-        "layout(location = 0) in vec3 position;\n"
-        "out float shade;\n"
-        "void main() { shade = 0.5 + 0.5 * position.z; gl_Position = vec4(position.xy, position.z, 1); }\n",
-        "in float shade;\n"
-        "out vec4 color;\n"
-        "void main() { color = vec4(shade * vec3(0.6, 0.8, 0.4), 1); }\n");
-
+BareFrame::BareFrame(int triangles)
+    : _program("layout(location = 0) in vec3 position;\n"
+               "out float shade;\n"
+               "void main() { shade = 0.5 + 0.5 * position.z; gl_Position = vec4(position.xy, position.z, 1); }\n",
+               "in float shade;\n"
+               "out vec4 color;\n"
+               "void main() { color = vec4(shade * vec3(0.6, 0.8, 0.4), 1); }\n"),
+      _grid(sizeof(Vec3), {{3, GL_FLOAT, 0, false}}),
+      _viewport(Engine::Window::Current()->Viewport()) {
     // A grid over the whole frame, its cells twice as tall as wide, as many as make that many triangles.
-    const Rect viewport = Engine::Window::Current()->Viewport();
     const int columns = std::max(1, static_cast<int>(std::sqrt(triangles / 4.0)));
     const int rows = std::max(1, triangles / 2 / columns);
     std::vector<Vec3> vertices;
@@ -168,27 +167,23 @@ double BareFrameMilliseconds(int triangles) {
             indices.insert(indices.end(), {corner, corner + 1, above, above, corner + 1, above + 1});
         }
     }
-    Engine::Gl::Geometry grid(sizeof(Vec3), {{3, GL_FLOAT, 0, false}});
-    grid.Upload<Vec3>(vertices, indices);
+    _grid.Upload<Vec3>(vertices, indices);
+    _indexCount = indices.size();
+}
 
-    constexpr int WARM_UP = 10;
-    constexpr int MEASURED = 60;
-    std::vector<double> frames;
-    for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
-        const auto start = Clock::now();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(static_cast<GLint>(viewport.min.x), static_cast<GLint>(viewport.min.y),
-                   static_cast<GLsizei>(viewport.size.x), static_cast<GLsizei>(viewport.size.y));
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-        glClearColor(0.6f, 0.8f, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        program.Use();
-        grid.Draw(0, indices.size());
-        glFinish();
-        if (frame >= WARM_UP) frames.push_back(MillisecondsSince(start));
-    }
-    return Median(frames);
+double BareFrame::Draw() const {
+    const auto start = Clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(static_cast<GLint>(_viewport.min.x), static_cast<GLint>(_viewport.min.y),
+               static_cast<GLsizei>(_viewport.size.x), static_cast<GLsizei>(_viewport.size.y));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.6f, 0.8f, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _program.Use();
+    _grid.Draw(0, _indexCount);
+    glFinish();
+    return MillisecondsSince(start);
 }
 
 }  // namespace Bench

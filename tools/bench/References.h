@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/Gl.h"
+
 namespace Bench {
 
 /// The middle one of some timings, which a moment's load on the machine does not sway.
@@ -13,8 +15,19 @@ double Median(std::vector<double> values);
 /// steering round each other with obstacle avoidance. It needs no application.
 double CrowdUpdateMilliseconds(int agents);
 
-/// Milliseconds for the median frame of the open window's size that is cleared, filled by opaque triangles and
-/// finished: that many triangles, in one draw call. It needs an open window.
-double BareFrameMilliseconds(int triangles);
+/// A frame of the open window's size that is cleared, filled by opaque triangles in one draw call, and finished.
+class BareFrame {
+public:
+    explicit BareFrame(int triangles);
+
+    /// Draws it, and returns how many milliseconds that took.
+    double Draw() const;
+
+private:
+    Engine::Gl::Program _program;
+    Engine::Gl::Geometry _grid;
+    std::size_t _indexCount = 0;
+    Engine::Rect _viewport;
+};
 
 }  // namespace Bench

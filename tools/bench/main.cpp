@@ -295,22 +295,29 @@ DrawFigures DrawBusiestScene(const fs::path& dataFolder) {
     game.Leader().SetPosition(*boss + Vec3(3, 0, 0));
     game.StepSeconds(6);
 
+    // The machine's load comes and goes: the game's frames and the bare ones take turns.
     auto& graphics = Engine::Graphics::Get();
-    constexpr int WARM_UP = 5;
-    constexpr int MEASURED = 60;
-    DrawFigures figures;
-    std::vector<double> frames;
-    for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
+    const auto drawGame = [&] {
         game.Step();
         const auto start = Clock::now();
         graphics.Draw();
         glFinish();
-        if (frame >= WARM_UP) frames.push_back(SecondsSince(start) * 1000);
+        return SecondsSince(start) * 1000;
+    };
+    for (int frame = 0; frame < 5; ++frame) drawGame();
+    DrawFigures figures{.stats = graphics.Stats()};
+    const Bench::BareFrame bare(figures.stats.triangles);
+    std::vector<double> frames;
+    std::vector<double> bareFrames;
+    for (int frame = 0; frame < 5; ++frame) bare.Draw();
+    for (int frame = 0; frame < 60; ++frame) {
+        frames.push_back(drawGame());
         figures.stats.drawCalls = std::max(figures.stats.drawCalls, graphics.Stats().drawCalls);
         figures.stats.triangles = std::max(figures.stats.triangles, graphics.Stats().triangles);
+        bareFrames.push_back(bare.Draw());
     }
     figures.milliseconds = Bench::Median(frames);
-    figures.bareMilliseconds = Bench::BareFrameMilliseconds(figures.stats.triangles);
+    figures.bareMilliseconds = Bench::Median(bareFrames);
     return figures;
 }
 
