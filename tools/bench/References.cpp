@@ -139,13 +139,14 @@ double CrowdUpdateMilliseconds(int agents) {
     return total / MEASURED;
 }
 
-BareFrame::BareFrame(int triangles)
-    : _program("layout(location = 0) in vec3 position;\n"
-               "out float shade;\n"
-               "void main() { shade = 0.5 + 0.5 * position.z; gl_Position = vec4(position.xy, position.z, 1); }\n",
-               "in float shade;\n"
-               "out vec4 color;\n"
-               "void main() { color = vec4(shade * vec3(0.6, 0.8, 0.4), 1); }\n"),
+BareFrame::BareFrame(int triangles, bool isMultisampled)
+    : _program(
+          "layout(location = 0) in vec3 position;\n"
+          "out float shade;\n"
+          "void main() { shade = 0.5 + 0.5 * position.z; gl_Position = vec4(position.xy, position.z, 1); }\n",
+          "in float shade;\n"
+          "out vec4 color;\n"
+          "void main() { color = vec4(shade * vec3(0.6, 0.8, 0.4), 1); }\n"),
       _grid(sizeof(Vec3), {{3, GL_FLOAT, 0, false}}),
       _viewport(Engine::Window::Current()->Viewport()) {
     // A grid over the whole frame, its cells twice as tall as wide, as many as make that many triangles.
@@ -169,11 +170,16 @@ BareFrame::BareFrame(int triangles)
     }
     _grid.Upload<Vec3>(vertices, indices);
     _indexCount = indices.size();
+    if (isMultisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _target.emplace(glm::ivec2(_viewport.Max()));
+    }
 }
 
 double BareFrame::Draw() const {
     const auto start = Clock::now();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_target) _target->Bind();
     glViewport(static_cast<GLint>(_viewport.min.x), static_cast<GLint>(_viewport.min.y),
                static_cast<GLsizei>(_viewport.size.x), static_cast<GLsizei>(_viewport.size.y));
     glEnable(GL_DEPTH_TEST);
@@ -182,6 +188,7 @@ double BareFrame::Draw() const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _program.Use();
     _grid.Draw(0, _indexCount);
+    if (_target) _target->Resolve();
     glFinish();
     return MillisecondsSince(start);
 }

@@ -2,9 +2,11 @@
 
 // What the game's figures are measured against: the same work, done as barely as it can be.
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/MultisampleTarget.h"
 
 namespace Bench {
 
@@ -16,9 +18,10 @@ double Median(std::vector<double> values);
 double CrowdUpdateMilliseconds(int agents);
 
 /// A frame of the open window's size that is cleared, filled by opaque triangles in one draw call, and finished.
+/// Multisampled, it is drawn with as many samples as the game's world, and resolved onto the window.
 class BareFrame {
 public:
-    explicit BareFrame(int triangles);
+    BareFrame(int triangles, bool isMultisampled);
 
     /// Draws it, and returns how many milliseconds that took.
     double Draw() const;
@@ -28,6 +31,7 @@ private:
     Engine::Gl::Geometry _grid;
     std::size_t _indexCount = 0;
     Engine::Rect _viewport;
+    std::optional<Engine::MultisampleTarget> _target;
 };
 
 }  // namespace Bench

@@ -281,6 +281,7 @@ double SecondsToStart(const fs::path& dataFolder) {
 struct DrawFigures {
     double milliseconds = 0;  ///< Of the median frame.
     double bareMilliseconds = 0;
+    double multisampledMilliseconds = 0;  ///< Of the bare frame, with the samples of the game's world.
     Engine::DrawStats stats;
 };
 
@@ -306,18 +307,25 @@ DrawFigures DrawBusiestScene(const fs::path& dataFolder) {
     };
     for (int frame = 0; frame < 5; ++frame) drawGame();
     DrawFigures figures{.stats = graphics.Stats()};
-    const Bench::BareFrame bare(figures.stats.triangles);
+    const Bench::BareFrame bare(figures.stats.triangles, false);
+    const Bench::BareFrame multisampled(figures.stats.triangles, true);
     std::vector<double> frames;
     std::vector<double> bareFrames;
-    for (int frame = 0; frame < 5; ++frame) bare.Draw();
+    std::vector<double> multisampledFrames;
+    for (int frame = 0; frame < 5; ++frame) {
+        bare.Draw();
+        multisampled.Draw();
+    }
     for (int frame = 0; frame < 60; ++frame) {
         frames.push_back(drawGame());
         figures.stats.drawCalls = std::max(figures.stats.drawCalls, graphics.Stats().drawCalls);
         figures.stats.triangles = std::max(figures.stats.triangles, graphics.Stats().triangles);
         bareFrames.push_back(bare.Draw());
+        multisampledFrames.push_back(multisampled.Draw());
     }
     figures.milliseconds = Bench::Median(frames);
     figures.bareMilliseconds = Bench::Median(bareFrames);
+    figures.multisampledMilliseconds = Bench::Median(multisampledFrames);
     return figures;
 }
 
@@ -378,6 +386,8 @@ int Run(const std::optional<fs::path>& jsonFile) {
     measured["crowd_100_ms"] = crowd100;
     measured["draw_ms"] = draw.milliseconds;
     measured["bare_draw_ms"] = draw.bareMilliseconds;
+    measured["bare_draw_4x_ms"] = draw.multisampledMilliseconds;
+    measured["draw_vs_bare_4x"] = draw.milliseconds / draw.multisampledMilliseconds;
     measured["allocations_mean"] = allocations.mean;
     measured["start_s"] = startSeconds;
 
@@ -392,8 +402,11 @@ int Run(const std::optional<fs::path>& jsonFile) {
     std::cout << fmt::format("crowd of 100: {:.3f} ms\n", crowd100);
     std::cout << fmt::format("allocations: {:.2f} in the mean frame of walking, with what fights it met\n",
                              allocations.mean);
-    std::cout << fmt::format("drawing: {:.2f} ms; bare frame of as many triangles: {:.2f} ms; start: {:.2f} s\n",
-                             draw.milliseconds, draw.bareMilliseconds, startSeconds);
+    std::cout << fmt::format(
+        "drawing: {:.2f} ms; a bare frame of as many triangles: {:.2f} ms, {:.2f} ms with 4x "
+        "multisampling as the world has\n",
+        draw.milliseconds, draw.bareMilliseconds, draw.multisampledMilliseconds);
+    std::cout << fmt::format("start: {:.2f} s\n", startSeconds);
     if (jsonFile) std::ofstream(*jsonFile) << measured.dump(2) << '\n';
     return 0;
 }
