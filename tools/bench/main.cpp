@@ -74,9 +74,7 @@ public:
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session() {
-        if (!_application.IsQuitRequested()) _application.Quit();
-    }
+    ~Session() { _application.Quit(); }
 
     Application& App() { return _application; }
 
@@ -135,24 +133,18 @@ public:
         while (Handler().FollowersCount() < followers) Handler().AddFollower(true);
     }
 
-    /// Holds the stick towards the next corner of the way to `goal`, for one frame; `std::nullopt` lets go.
-    void SteerTowards(std::optional<Vec3> goal) {
+    /// Holds the stick towards the next corner of the way to `goal`, for one frame.
+    void SteerTowards(const Vec3& goal) {
         const Vec2 center = Engine::Screen::Size() * Vec2(0.5f, 0.35f);
-        using Pointer = Engine::PointerEvent::Kind;
-        const bool wasHeld = std::exchange(_isStickHeld, goal.has_value());
-        if (!goal) {
-            if (wasHeld) Engine::Input::InjectPointer(Pointer::Release, center);
-            Step();
-            return;
-        }
         const Vec3 from = Leader().Position();
         _path.Corners.clear();
-        Engine::NavMesh::CalculatePath(from, *goal, Engine::NavMesh::ALL_AREAS, _path);
+        Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, _path);
         const auto next = std::ranges::find_if(_path.Corners, [&](const Vec3& corner) {
             return glm::distance(Vec2(corner.x, corner.z), Vec2(from.x, from.z)) > 0.3f;
         });
-        const Vec3 way = (next != _path.Corners.end() ? *next : *goal) - from;
-        if (!wasHeld) Engine::Input::InjectPointer(Pointer::Press, center);
+        const Vec3 way = (next != _path.Corners.end() ? *next : goal) - from;
+        using Pointer = Engine::PointerEvent::Kind;
+        if (!std::exchange(_isStickHeld, true)) Engine::Input::InjectPointer(Pointer::Press, center);
         Engine::Input::InjectPointer(Pointer::Move, center + Math::Normalized(Vec2(way.x, way.z)) * 100.0f);
         Step();
     }
