@@ -9,8 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr float CELL_SIZE = 0.4f;
-constexpr int MAX_GRID_CAPACITY = 0xFFFE;  ///< The grid counts in 16 bits.
-constexpr int MAX_NEIGHBOURS = 32;         ///< Keeps the cost linear however dense the crowd.
+constexpr int MAX_NEIGHBOURS = 32;  ///< Keeps the cost linear however dense the crowd.
 
 constexpr float FIRMNESS = 30;      ///< The weight of a complete overlap; an agent's own wish weighs 1.
 constexpr float PARTING_RATE = 10;  ///< The part of an overlap that two agents want to undo, per second.
@@ -20,6 +19,10 @@ constexpr float PATIENCE = 12;      ///< How much an agent eases off behind othe
 Vec3 PartingOfTwins(std::ptrdiff_t self, std::ptrdiff_t other) {
     const auto angle = static_cast<float>(self + other + self * other);
     return Vec3(std::cos(angle), 0, std::sin(angle)) * (self < other ? 1.0f : -1.0f);
+}
+
+glm::ivec2 CellOf(const Vec3& point) {
+    return {static_cast<int>(std::floor(point.x / CELL_SIZE)), static_cast<int>(std::floor(point.z / CELL_SIZE))};
 }
 
 }  // namespace
@@ -60,28 +63,57 @@ void Crowd::Gather() {
 }
 
 void Crowd::FillGrid() {
-    float cells = 1;
+    // As many entries as the squares could ever cover, so that a crowd that only moves never allocates.
+    std::size_t most = 0;
     for (const Body& body : _bodies) {
-        const float across = std::floor(2 * body.radius / CELL_SIZE) + 2;
-        cells += across * across;
+        const auto across = static_cast<std::size_t>(std::floor(2 * body.radius / CELL_SIZE)) + 2;
+        most += across * across;
     }
-    if (cells > _gridCapacity && _gridCapacity < MAX_GRID_CAPACITY) {
-        _gridCapacity = static_cast<int>(std::min<float>(2 * cells, MAX_GRID_CAPACITY));
-        if (!_grid.emplace().init(_gridCapacity, CELL_SIZE)) throw std::bad_alloc();
-    }
-    _grid->clear();
+    _entries.reserve(most);
+    std::size_t buckets = 64;
+    while (buckets < 2 * most) buckets *= 2;
+    _buckets.assign(std::max(buckets, _buckets.size()), -1);
+
+    _entries.clear();
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const Vec3 low = _bodies[i].position - _bodies[i].radius;
-        const Vec3 high = _bodies[i].position + _bodies[i].radius;
-        _grid->addItem(static_cast<unsigned short>(i), low.x, low.z, high.x, high.z);
+        Body& body = _bodies[i];
+        body.firstCell = CellOf(body.position - body.radius);
+        const glm::ivec2 last = CellOf(body.position + body.radius);
+        for (int z = body.firstCell.y; z <= last.y; ++z) {
+            for (int x = body.firstCell.x; x <= last.x; ++x) {
+                int& first = _buckets[BucketOf({x, z})];
+                _entries.push_back({{x, z}, static_cast<int>(i), first});
+                first = static_cast<int>(_entries.size()) - 1;
+            }
+        }
     }
 }
 
+std::size_t Crowd::BucketOf(glm::ivec2 cell) const {
+    const std::uint32_t hash =
+        (static_cast<std::uint32_t>(cell.x) * 73856093U) ^ (static_cast<std::uint32_t>(cell.y) * 19349663U);
+    return hash & (_buckets.size() - 1);
+}
+
 Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
-    std::array<unsigned short, MAX_NEIGHBOURS> near;
-    const Vec3 low = body.position - body.radius;
-    const Vec3 high = body.position + body.radius;
-    const int count = _grid->queryItems(low.x, low.z, high.x, high.z, near.data(), MAX_NEIGHBOURS);
+    std::array<int, MAX_NEIGHBOURS> near;
+    int count = 0;
+    const glm::ivec2 last = CellOf(body.position + body.radius);
+    for (int z = body.firstCell.y; z <= last.y; ++z) {
+        for (int x = body.firstCell.x; x <= last.x; ++x) {
+            for (int next = _buckets[BucketOf({x, z})]; next >= 0 && count < MAX_NEIGHBOURS;) {
+                const Entry& entry = _entries[next];
+                next = entry.next;
+                const Body& other = _bodies[entry.body];
+                // Two squares that share several cells meet in the first of them alone.
+                if (entry.cell != glm::ivec2(x, z) || glm::max(body.firstCell, other.firstCell) != entry.cell) continue;
+                if (&other == &body || other.priority < body.priority) continue;
+                const float reach = body.radius + other.radius;
+                const Vec2 offset(body.position.x - other.position.x, body.position.z - other.position.z);
+                if (glm::dot(offset, offset) < reach * reach) near[count++] = entry.body;
+            }
+        }
+    }
 
     const float wishedSpeed = glm::length(wish);
     const Vec3 heading = Math::Normalized(wish);
@@ -89,12 +121,10 @@ Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
     glm::mat2 weights(1);
     Vec2 parting;
     float holdUp = 0;
-    for (const unsigned short index : std::span(near).first(count)) {
+    for (const int index : std::span(near).first(count)) {
         const Body& other = _bodies[index];
         const Vec3 offset(body.position.x - other.position.x, 0, body.position.z - other.position.z);
         const float reach = body.radius + other.radius;
-        if (Math::SqrLength(offset) >= reach * reach || &other == &body || other.priority < body.priority) continue;
-
         const float distance = glm::length(offset);
         const Vec3 away = distance > 1e-4f ? offset / distance : PartingOfTwins(&body - _bodies.data(), index);
         const float overlap = reach - distance;

@@ -2,9 +2,6 @@
 
 // Private to this folder.
 
-#include <recastnavigation/DetourProximityGrid.h>
-
-#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -35,17 +32,26 @@ private:
         int priority;
         bool canMove;
         NavMeshAgent* agent;
+        glm::ivec2 firstCell{};  ///< The grid's cell of the low corner of its square.
+    };
+
+    /// A cell of the grid that a body's square covers, in the chain of its bucket.
+    struct Entry {
+        glm::ivec2 cell;
+        int body;
+        int next;
     };
 
     void Update();
     void Gather();
     void FillGrid();
+    std::size_t BucketOf(glm::ivec2 cell) const;
     Vec3 GiveWay(const Body& body, const Vec3& wish, float seconds) const;
 
     std::vector<NavMeshAgent*> _agents;
     std::vector<Body> _bodies;
-    std::optional<dtProximityGrid> _grid;
-    int _gridCapacity = 0;
+    std::vector<int> _buckets;  ///< The first entry of each bucket's chain, or -1.
+    std::vector<Entry> _entries;
 };
 
 }  // namespace Engine

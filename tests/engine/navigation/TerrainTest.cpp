@@ -172,6 +172,20 @@ TEST_F(TerrainTest, ASwarmSentToOnePointGathersRoundItAndFallsStill) {
     for (const NavMeshAgent* agent : swarm) EXPECT_THAT(PositionOf(agent), IsNear(NESTS[0], 1));
 }
 
+TEST_F(TerrainTest, ASwarmSentIntoABigAgentShovesItAsideWithoutOverlapping) {
+    const NavMeshAgent& beetle =
+        *Spawn(R"({"components": {"NavMeshAgent": {"radius": 1.1}}})").GetComponent<NavMeshAgent>();
+    const std::vector<NavMeshAgent*> swarm = AddSwarm();
+    for (NavMeshAgent* agent : swarm) agent->SetDestination(NESTS[0]);
+    StepSeconds(6);
+    EXPECT_LT(TopSpeed(swarm), 0.15f);
+    EXPECT_GT(glm::distance(PositionOf(&beetle), NESTS[0]), 0.5f);
+    float nearest = 100;
+    for (const NavMeshAgent* agent : swarm)
+        nearest = std::min(nearest, glm::distance(PositionOf(agent), PositionOf(&beetle)));
+    EXPECT_GT(nearest, 1.15f) << "they touch at 1.22";
+}
+
 TEST_F(TerrainTest, AControllerDrivenAtRandomStaysOnTheGroundAndNeverSticks) {
     SceneObject& object =
         Spawn(R"({"components": {"CharacterController": {"radius": 0.25, "height": 0.5, "center": [0, 0.25, 0]}}})");
