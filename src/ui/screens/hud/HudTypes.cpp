@@ -7,6 +7,7 @@
 #include "ui/screens/hud/MissionUI.h"
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
+#include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screens/settings/SettingScreen.h"
 #include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 
@@ -17,7 +18,8 @@ void RegisterHudTypes() {
     using namespace Screen::Upgrade;
     Engine::RegisterTypes<MainMenuScreen, HUD, HUDItem, CurrencyCheat, ProfileProgressUI, ProgressLevelUpAnimation,
                           MissionUI, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI, SwarmUpgradeScreen,
-                          SwarmUpgradeItem, UpgradeButtonController, Screen::SettingScreen, Tools::CustomToggle>();
+                          SwarmUpgradeItem, UpgradeButtonController, Screen::SettingScreen, Tools::CustomToggle,
+                          Screen::RankUpScreen>();
 }
 
 }  // namespace UI
