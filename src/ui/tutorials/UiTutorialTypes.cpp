@@ -1,9 +1,15 @@
 #include "ui/tutorials/UiTutorialTypes.h"
 
+#include "ui/tutorials/SwarmLevelUITutorial.h"
+#include "ui/tutorials/UiTutorialController.h"
 #include "ui/tutorials/UiTutorialData.h"
+#include "ui/tutorials/UpgradeStatTutorial.h"
 
 namespace Managements::Gameplay::Tutorial {
 
-void RegisterUiTutorialTypes() { Engine::RegisterTypes<UiTutorialData>(); }
+void RegisterUiTutorialTypes() {
+    Engine::RegisterTypes<UiTutorialData, UiTutorialController, UiTutorialArrow, UpgradeStatTutorial,
+                          SwarmLevelUITutorial>();
+}
 
 }  // namespace Managements::Gameplay::Tutorial
