@@ -4,6 +4,7 @@
 #include "ui/screens/hud/MissionUI.h"
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
+#include "ui/screens/merge/MergeScreen.h"
 #include "ui/screens/settings/SettingScreen.h"
 #include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 
@@ -42,7 +43,7 @@ void HUD::Initialize(IServiceProvider& services) {
 
 void HUD::ShowMergeScreen() {
     Vibrate();
-    Open("MergeScreen");
+    Open(Merge::MergeScreen::SCREEN_NAME);
 }
 
 void HUD::ShowUpgradeScreen() {

@@ -7,6 +7,7 @@
 #include "ui/screens/hud/MissionUI.h"
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
+#include "ui/screens/merge/MergeScreen.h"
 #include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screens/settings/SettingScreen.h"
 #include "ui/screens/upgrade/SwarmUpgradeScreen.h"
@@ -16,10 +17,12 @@ namespace UI {
 void RegisterHudTypes() {
     using namespace Screen::HUD;
     using namespace Screen::Upgrade;
+    using namespace Screen::Merge;
     Engine::RegisterTypes<MainMenuScreen, HUD, HUDItem, CurrencyCheat, ProfileProgressUI, ProgressLevelUpAnimation,
                           MissionUI, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI, SwarmUpgradeScreen,
-                          SwarmUpgradeItem, UpgradeButtonController, Screen::SettingScreen, Tools::CustomToggle,
-                          Screen::RankUpScreen>();
+                          SwarmUpgradeItem, UpgradeButtonController, MergeScreen, GridController, GridItem, GridBuy,
+                          BuySection, SwarmItem, Draggable, MergeFakeItem, MergeReminder, Screen::SettingScreen,
+                          Tools::CustomToggle, Screen::RankUpScreen>();
 }
 
 }  // namespace UI

@@ -2,7 +2,7 @@
 
 namespace UI {
 
-/// The HUD, and the stat upgrade and settings screens that it opens.
+/// The HUD, and the merge, stat upgrade and settings screens that it opens.
 void RegisterHudTypes();
 
 }  // namespace UI
