@@ -1,5 +1,7 @@
 #include "ui/tutorials/UiTutorialTypes.h"
 
+#include "ui/tutorials/MergeTutorialArrow.h"
+#include "ui/tutorials/MergeUiTutorial.h"
 #include "ui/tutorials/SwarmLevelUITutorial.h"
 #include "ui/tutorials/UiTutorialController.h"
 #include "ui/tutorials/UiTutorialData.h"
@@ -9,7 +11,7 @@ namespace Managements::Gameplay::Tutorial {
 
 void RegisterUiTutorialTypes() {
     Engine::RegisterTypes<UiTutorialData, UiTutorialController, UiTutorialArrow, UpgradeStatTutorial,
-                          SwarmLevelUITutorial>();
+                          SwarmLevelUITutorial, MergeUiTutorial, MergeTutorialArrow>();
 }
 
 }  // namespace Managements::Gameplay::Tutorial
