@@ -1,0 +1,259 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/SceneManager.h"
+#include "gameplay/progression/ICurrencyService.h"
+#include "gameplay/swarm/VirtualJoystick.h"
+#include "support/GameTest.h"
+#include "support/Pointer.h"
+#include "ui/screens/hud/MainMenuScreen.h"
+#include "ui/screens/merge/MergeScreen.h"
+#include "ui/screenstack/Toast.h"
+
+namespace {
+
+using Korvane::UIDomain::Abstraction::IScreenStack;
+using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::Swarm::ISwarmService;
+using UI::Screen::Merge::GridItem;
+using UI::Screen::Merge::MergeScreen;
+using UI::Screen::Merge::SwarmItem;
+
+/// Stands for the rank-up screen where the game has none yet: only its name matters here.
+class RankUpStandIn final : public Korvane::UIDomain::Core::BaseScreenItem {
+public:
+    static void Describe(TypeBuilder<RankUpStandIn>& /*type*/) {}
+    std::string_view ScreenName() const override { return MergeScreen::RANK_UP_SCREEN_NAME; }
+};
+
+Ref<Transform> FindBelow(const Transform& root, std::string_view name) {
+    for (Transform* child : root.Children()) {
+        if (child->GetSceneObject().Name() == name) return *child;
+        if (const Ref<Transform> found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+class MergeScreenTest : public GameTest {
+protected:
+    MergeScreenTest() {
+        Engine::RegisterTypes<RankUpStandIn>();
+        std::ifstream file(ContentFolder() / "resources/UIMainConfig.json");
+        std::stringstream config;
+        config << file.rdbuf();
+        std::string text = config.str();
+        if (text.find("\"RankUpScreen\"") != std::string::npos) return;
+        WriteContent("templates/ui/screens/RankUpStandIn.json",
+                     R"({"extends": "templates/ui/PopScreen", "components": {"RankUpStandIn": {}}})");
+        text.insert(text.find('{', text.find("_screenItems")),
+                    R"({"_screenKey": "RankUpScreen", "_screenTemplate": "templates/ui/screens/RankUpStandIn"}, )");
+        WriteContent("resources/UIMainConfig.json", text);
+    }
+
+    static ISwarmService& Swarm() { return Service<ISwarmService>(); }
+    static ICurrencyService& Wallet() { return Service<ICurrencyService>(); }
+    static IScreenStack& Stack() { return Service<IScreenStack>(); }
+    static int Meat() { return Wallet().GetCurrency(ECurrencyType::Meat); }
+    static int Dna() { return Wallet().GetCurrency(ECurrencyType::DNA); }
+
+    /// Taps the HUD's merge button, and waits for the screen to have slid in.
+    void Open() {
+        BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
+        StepFrames(2);
+        const auto hud = Engine::SceneManager::Get().FindComponent<UI::Screen::HUD::MainMenuScreen>();
+        const SceneObject& button = FindBelow(hud->GetTransform(), "MergeButton")->GetSceneObject();
+        ASSERT_TRUE(Pointer::CanReach(button));
+        Pointer::Tap(button);
+        StepSeconds(0.6f);
+        ASSERT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::SCREEN_NAME);
+    }
+    void Close() {
+        Pointer::Tap(FindBelow(Screen().GetTransform(), "CloseButton")->GetSceneObject());
+        StepSeconds(0.6f);
+    }
+
+    static MergeScreen& Screen() { return *Stack().FindScreenInStack<MergeScreen>(MergeScreen::SCREEN_NAME); }
+    static GridItem& Cell(int index) { return *Screen().GetGridController()->GridItems()[index]; }
+    static Ref<SwarmItem> Item(int index) { return Cell(index).AntItem(); }
+    static SceneObject& Named(std::string_view name) {
+        return FindBelow(Screen().GetTransform(), name)->GetSceneObject();
+    }
+
+    /// The levels on the board in cell order: 0 for an egg, -1 for an empty cell.
+    static std::vector<int> Board() {
+        std::vector<int> levels;
+        for (const Ref<GridItem>& cell : Screen().GetGridController()->GridItems()) {
+            const Ref<SwarmItem> item = cell->AntItem();
+            levels.push_back(!item ? -1 : item->IsEgg() ? 0 : item->Level());
+        }
+        return levels;
+    }
+    /// The same, as the save has it; the table lists the cells by the rank that unlocks them.
+    static std::vector<int> Saved() {
+        std::vector<int> levels;
+        for (int index = 0; index < 12; ++index) {
+            const auto info = Swarm().GetItemInsideGridInfo(Swarm().GetGridsData(index)->ID);
+            levels.push_back(!info ? -1 : info->IsEgg ? 0 : info->level);
+        }
+        return levels;
+    }
+
+    /// The message of the toast on the screen, if there is one.
+    static std::string ShownToast() {
+        const auto toast = Engine::SceneManager::Get().FindComponent<UI::Toast>();
+        return toast ? toast->GetSceneObject().GetComponentInChildren<Engine::Label>()->Text() : "";
+    }
+    void WaitForToastToGo() { StepSeconds(3); }
+
+    void BuyEgg() { Pointer::Tap(Screen().GetBuySection()->EggButton()->GetSceneObject()); }
+    void Crack(int index) {
+        Pointer::Tap(Item(index)->CrackEggButton()->GetSceneObject());
+        StepSeconds(0.4f);
+    }
+    /// Carries the item there, rests on the spot as a player does, and lets go.
+    void DragItem(int from, const SceneObject& to) {
+        Pointer::Hold(Pointer::CenterOf(Item(from)->GetSceneObject()), Pointer::CenterOf(to));
+        StepSeconds(0.3f);
+        // What slides in as the drag begins has come to rest by now.
+        Pointer::Move(Pointer::CenterOf(to));
+        Pointer::Release(Pointer::CenterOf(to));
+        StepSeconds(1);
+    }
+    static std::vector<int> Row(std::initializer_list<int> first) {
+        std::vector<int> levels(first);
+        levels.resize(12, -1);
+        return levels;
+    }
+};
+
+TEST_F(MergeScreenTest, BuysCracksAndMergesIntoTheRankUpScreen) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::Meat, 1000);
+    Open();
+    EXPECT_EQ(Board(), Row({})) << "a new swarm's board is empty";
+
+    const int firstPrice = Swarm().GetEggCost();
+    BuyEgg();
+    const int secondPrice = Swarm().GetEggCost();
+    BuyEgg();
+    EXPECT_EQ(Meat(), 1000 - firstPrice - secondPrice);
+    EXPECT_EQ(Board(), Row({0, 0}));
+    EXPECT_EQ(Saved(), Row({0, 0}));
+    StepSeconds(0.5f);
+
+    int cracks = 0;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnEggCracked, Bind(&Owner(), [&] { ++cracks; }));
+    const SceneObject& crackButton = Item(0)->CrackEggButton()->GetSceneObject();
+    Pointer::Tap(crackButton);
+    Pointer::Tap(crackButton);
+    Crack(1);
+    EXPECT_EQ(cracks, 2) << "a double tap cracks one egg";
+    EXPECT_EQ(Board(), Row({1, 1}));
+    EXPECT_EQ(Saved(), Row({1, 1}));
+    EXPECT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::SCREEN_NAME) << "rank 1 was shown already";
+
+    DragItem(1, Item(0)->GetSceneObject());
+    EXPECT_EQ(Saved(), Row({2})) << "one ant of the next level, in the target's cell";
+    EXPECT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::RANK_UP_SCREEN_NAME);
+    EXPECT_FALSE(Stack().IsScreenInList(MergeScreen::SCREEN_NAME));
+    EXPECT_EQ(Stack().OpenScreenCount(), 2) << "the rank-up screen sits right above the HUD";
+}
+
+TEST_F(MergeScreenTest, RefusedDropsPutTheAntBack) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 3);
+    Swarm().SaveAntAtGrid("grid2", 4);
+    Swarm().SaveAntAtGrid("grid3", 3);
+    Swarm().SaveEggAtGrid("grid4");
+    Open();
+    const std::vector<int> board = Row({3, 4, 3, 0});
+    ASSERT_EQ(Board(), board);
+
+    const struct {
+        int target;
+        std::string toast;
+    } cases[] = {{1, "Not same level!"}, {3, ""}};
+    for (const auto& [target, toast] : cases) {
+        SCOPED_TRACE(target);
+        const Vec3 start = Item(0)->GetTransform().Position();
+        DragItem(0, Item(target)->GetSceneObject());
+        EXPECT_EQ(ShownToast(), toast);
+        EXPECT_EQ(Item(0)->GetTransform().Position(), start);
+        EXPECT_EQ(Board(), board);
+        EXPECT_EQ(Saved(), board);
+        WaitForToastToGo();
+    }
+
+    // A locked cell, and a drop far outside the window.
+    DragItem(0, Cell(5).GetSceneObject());
+    Pointer::Drag(Pointer::CenterOf(Item(0)->GetSceneObject()), Vec2(-400, -300));
+    StepSeconds(1);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Saved(), board);
+}
+
+TEST_F(MergeScreenTest, AntsMoveToFreeCellsAndAreTrashedButNeverTheLastOfTheRank) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid2", 5);
+    Swarm().SaveAntAtGrid("grid3", 5);
+    Open();
+
+    DragItem(0, Cell(3).GetSceneObject());
+    EXPECT_EQ(Saved(), Row({-1, 5, 5, 2})) << "re-saved under the new cell";
+    EXPECT_EQ(Board(), Row({-1, 5, 5, 2}));
+
+    // The trash takes the place of the buttons only while an ant is carried.
+    const SceneObject& trash = Named("Trash");
+    const SceneObject& eggButton = Screen().GetBuySection()->EggButton()->GetSceneObject();
+    EXPECT_FALSE(Pointer::CanReach(trash));
+    Pointer::Hold(Pointer::CenterOf(Item(3)->GetSceneObject()), Pointer::CenterOf(trash));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(eggButton.ActiveSelf());
+    EXPECT_TRUE(Pointer::CanReach(trash));
+    Pointer::Release(Pointer::CenterOf(trash));
+    StepSeconds(1);
+    EXPECT_EQ(Saved(), Row({-1, 5, 5}));
+    EXPECT_EQ(Board(), Row({-1, 5, 5}));
+    EXPECT_TRUE(eggButton.ActiveSelf());
+    EXPECT_FALSE(Pointer::CanReach(trash));
+
+    DragItem(1, trash);
+    EXPECT_EQ(Saved(), Row({-1, -1, 5})) << "one of two ants of the rank may go";
+    EXPECT_EQ(ShownToast(), "");
+    DragItem(2, trash);
+    EXPECT_EQ(ShownToast(), "You can't remove the highest ant!");
+    EXPECT_EQ(Saved(), Row({-1, -1, 5}));
+    EXPECT_EQ(Board(), Row({-1, -1, 5}));
+}
+
+TEST_F(MergeScreenTest, CutOffDragsLoseNothing) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid2", 2);
+    Open();
+    const std::vector<int> board = Row({2, 2});
+
+    // The window loses the focus mid-drag, right over the other ant.
+    Pointer::Hold(Pointer::CenterOf(Item(0)->GetSceneObject()), Pointer::CenterOf(Item(1)->GetSceneObject()));
+    EXPECT_EQ(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0)) << "the stick never hears the screen";
+    Pointer::Send(Engine::PointerEvent::Kind::Cancel, Pointer::CenterOf(Item(1)->GetSceneObject()));
+    StepSeconds(1);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Saved(), board);
+    EXPECT_TRUE(Screen().GetBuySection()->EggButton()->GetSceneObject().ActiveSelf());
+
+    // The screen closes under the finger.
+    const Vec2 freeCell = Pointer::CenterOf(Cell(2).GetSceneObject());
+    Pointer::Hold(Pointer::CenterOf(Item(0)->GetSceneObject()), freeCell);
+    Stack().CloseScreen(MergeScreen::SCREEN_NAME, true);
+    StepSeconds(1);
+    Pointer::Release(freeCell);
+    StepFrames();
+    Open();
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Saved(), board);
+    EXPECT_TRUE(Pointer::CanReach(Item(0)->GetSceneObject())) << "nor is the screen left deaf";
+}
+
+}  // namespace
