@@ -31,6 +31,7 @@ void MergeUiTutorial::Initialize(IServiceProvider& services) {
     _screenStack = services.GetService<IScreenStack>();
     _event = services.GetService<IEvent>();
     _uiTutorialController = services.GetService<UiTutorialController>();
+    _taskRunner = services.GetService<ITaskRunner>();
 }
 
 void MergeUiTutorial::PlayStartTutorial(Ref<Transform>, Action<>) {
@@ -74,11 +75,14 @@ void MergeUiTutorial::MergeItems() {
     // The buttons hide only while there is a merge to make, so that the player always has a way on.
     const auto pair = _mergeScreen ? MergeablePair(*_mergeScreen) : std::nullopt;
     if (!pair) return EndMergeHint();
+    // Also after every drag, which brings the buttons back as it puts the trash away.
+    _mergeScreen->SetSideButtonStateForTutorial(false);
     if (!_mergeTutorialArrow) {
-        _mergeScreen->SetSideButtonStateForTutorial(false);
         ListenToEvent(_event, EEventType::OnMerge, Bind(this, &MergeUiTutorial::OnMerge));
         ListenToEvent(_event, EEventType::OnMergeItemDragged, Bind(this, &MergeUiTutorial::OnMergeItemDragged));
         _mergeTutorialArrow = Engine::Instantiate(_mergeTutorialArrowTemplate, _mergeScreen->GetTransform());
+        // The new hand is placed in screen points, which its rect gives only once it is laid out.
+        Engine::Canvas::ForceUpdateLayout();
     }
     _mergeTutorialArrow->ShowMergeTutorial(pair->first->GetTransform(), pair->second->GetTransform());
 }
@@ -86,12 +90,19 @@ void MergeUiTutorial::MergeItems() {
 void MergeUiTutorial::OnMerge() { EndMergeHint(); }
 
 void MergeUiTutorial::OnMergeItemDragged(bool isStarted) {
-    if (!isStarted) MergeItems();
+    if (isStarted || !_mergeTutorialArrow) return;
+    // The end of a drag brings the buttons back before its drop has moved, merged or thrown away the ant.
+    _mergeScreen->SetSideButtonStateForTutorial(false);
+    _taskRunner->StartDelayTask(SETTLE_SECONDS, {this, &MergeUiTutorial::RefreshMergeHint});
+}
+
+void MergeUiTutorial::RefreshMergeHint() {
+    if (_mergeTutorialArrow) MergeItems();
 }
 
 void MergeUiTutorial::EndMergeHint() {
-    if (_mergeTutorialArrow) Destroy(_mergeTutorialArrow->GetSceneObject());
-    _mergeTutorialArrow = nullptr;
+    if (!_mergeTutorialArrow) return;
+    Destroy(std::exchange(_mergeTutorialArrow, nullptr)->GetSceneObject());
     if (_mergeScreen) _mergeScreen->SetSideButtonStateForTutorial(true);
     RemoveEventListener(_event, EEventType::OnMerge, Bind(this, &MergeUiTutorial::OnMerge));
     RemoveEventListener(_event, EEventType::OnMergeItemDragged, Bind(this, &MergeUiTutorial::OnMergeItemDragged));

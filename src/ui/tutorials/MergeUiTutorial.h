@@ -10,6 +10,8 @@ namespace Managements::Gameplay::Tutorial {
 class MergeUiTutorial final : public BaseUiTutorial {
 public:
     static constexpr int EGGS_TO_CRACK = 2;
+    /// After a drop, for the ant to have come to rest before the hand is shown again.
+    static constexpr float SETTLE_SECONDS = 0.4f;
 
     static void Describe(TypeBuilder<MergeUiTutorial>& type);
 
@@ -33,6 +35,8 @@ private:
     void OnMerge();
     /// A drag that ends without a merge may have moved or thrown away one of the pair.
     void OnMergeItemDragged(bool isStarted);
+    /// Unless the hint has ended meanwhile.
+    void RefreshMergeHint();
     void EndMergeHint();
 
     Ref<MergeTutorialArrow> _mergeTutorialArrowTemplate;
@@ -40,6 +44,7 @@ private:
     IScreenStack* _screenStack = nullptr;
     Ref<UiTutorialController> _uiTutorialController;
     IEvent* _event = nullptr;
+    ITaskRunner* _taskRunner = nullptr;
 
     int _crackedEgg = 0;
     Ref<MergeTutorialArrow> _mergeTutorialArrow;
