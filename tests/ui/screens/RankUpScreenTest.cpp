@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmService.h"
+#include "gameplay/swarm/VirtualJoystick.h"
 #include "support/GameTest.h"
 #include "support/Pointer.h"
 #include "ui/screens/rankup/RankUpScreen.h"
@@ -60,6 +61,12 @@ protected:
 
     /// A tap on the dimmed backdrop, away from every control.
     static void TapBackdrop() { Pointer::Tap(Engine::Vec2(20, 20)); }
+    /// Skips the reveal as a player can: once the screen is in view.
+    void Skip() {
+        StepSeconds(0.3f);
+        TapBackdrop();
+        ASSERT_TRUE(Confirm().ActiveSelf());
+    }
 
     RankUpScreen* screen = nullptr;
     std::vector<int> paid;
@@ -115,6 +122,9 @@ TEST_F(RankUpScreenTest, ATapSkipsToTheEndStateAndASecondTapChangesNothing) {
     EXPECT_FLOAT_EQ(Child("Reveal/New").GetTransform().LocalScale().x, 1);
 
     TapBackdrop();
+    Pointer::Hold(Engine::Vec2(20, 20), Engine::Vec2(200, 300));
+    EXPECT_EQ(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0)) << "the stick never hears the screen";
+    Pointer::Release(Engine::Vec2(200, 300));
     StepSeconds(5);
     EXPECT_EQ(ShownFollowers(), 12);
     EXPECT_EQ(ShownLines(), 3);
@@ -124,9 +134,16 @@ TEST_F(RankUpScreenTest, ATapSkipsToTheEndStateAndASecondTapChangesNothing) {
 
 TEST_F(RankUpScreenTest, ConfirmingPaysTheRanksExperienceOnceHoweverOftenItIsTapped) {
     Open(5);
-    TapBackdrop();
+    Skip();
     const int before = Service<IProgressService>().TotalProgress();
     const int reward = Service<ISwarmService>().GetFollowerSwarmData(5)->XpReward;
+
+    // A press that the window's focus loss cuts off confirms nothing, and leaves the button working.
+    Pointer::Press(Pointer::CenterOf(Confirm()));
+    Pointer::Send(Engine::PointerEvent::Kind::Cancel, Pointer::CenterOf(Confirm()));
+    StepSeconds(1);
+    EXPECT_TRUE(paid.empty());
+    ASSERT_TRUE(Pointer::CanReach(Confirm()));
 
     // Two taps within one slow frame both reach the button, before its closing clip deafens the screen.
     const Engine::Vec2 button = Pointer::CenterOf(Confirm());
@@ -147,7 +164,7 @@ TEST_F(RankUpScreenTest, ConfirmingPaysTheRanksExperienceOnceHoweverOftenItIsTap
 
 TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     Open(12);
-    TapBackdrop();
+    Skip();
     const int pictures = Child("Reveal/Card/Followers").GetTransform().ChildCount();
     ASSERT_LT(pictures, 50);
 
@@ -157,7 +174,8 @@ TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     StepSeconds(1);
     Service<IScreenStack>().ShowScreen(RankUpScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None,
                                        nullptr);
-    StepSeconds(6);
+    // Two seconds of portraits, a wait for each picture, and the lines.
+    StepSeconds(8);
     EXPECT_EQ(ShownFollowers(), pictures);
     EXPECT_EQ(Text("Reveal/Card/Swarm/Current"), "50");
     EXPECT_TRUE(Confirm().ActiveSelf());
