@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/canvas/Label.h"
 #include "engine/core/Time.h"
 #include "gameplay/progression/IProgressService.h"
@@ -66,6 +68,16 @@ protected:
         StepSeconds(0.3f);
         TapBackdrop();
         ASSERT_TRUE(Confirm().ActiveSelf());
+    }
+
+    /// The lines of the analytics journal that mention that text.
+    std::vector<std::string> AnalyticsLines(std::string_view text) const {
+        std::ifstream file(DataFolder() / "analytics.jsonl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            if (line.find(text) != std::string::npos) lines.push_back(line);
+        }
+        return lines;
     }
 
     RankUpScreen* screen = nullptr;
@@ -156,6 +168,9 @@ TEST_F(RankUpScreenTest, ConfirmingPaysTheRanksExperienceOnceHoweverOftenItIsTap
     TapBackdrop();
     StepSeconds(3);
     EXPECT_THAT(paid, ElementsAre(reward));
+    EXPECT_THAT(AnalyticsLines("MergeDone"),
+                ElementsAre(testing::HasSubstr(
+                    fmt::format(R"("Source","currency":"Xp","amount":{}.0,"itemType":"Merge")", reward))));
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(Service<IProgressService>().TotalProgress(), before + reward);
     EXPECT_FALSE(Service<IScreenStack>().IsScreenInList(RankUpScreen::SCREEN_NAME));
