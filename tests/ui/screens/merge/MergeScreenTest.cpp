@@ -256,4 +256,208 @@ TEST_F(MergeScreenTest, CutOffDragsLoseNothing) {
     EXPECT_TRUE(Pointer::CanReach(Item(0)->GetSceneObject())) << "nor is the screen left deaf";
 }
 
+TEST_F(MergeScreenTest, EggsNeedMeatAndAFreeBoughtCell) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid2", 3);
+    Swarm().SaveAntAtGrid("grid3", 4);
+    Open();
+
+    BuyEgg();
+    EXPECT_EQ(ShownToast(), "Not Enough Meat");
+    EXPECT_EQ(Saved(), Row({2, 3, 4}));
+    WaitForToastToGo();
+
+    Wallet().AddCurrency(ECurrencyType::Meat, 100);
+    BuyEgg();
+    EXPECT_EQ(Saved(), Row({2, 3, 4, 0}));
+    const int meat = Meat();
+    BuyEgg();
+    EXPECT_EQ(ShownToast(), "Not Enough Space");
+    EXPECT_EQ(Meat(), meat) << "nothing is paid for an egg that has no place";
+    EXPECT_EQ(Saved(), Row({2, 3, 4, 0}));
+    EXPECT_EQ(Board(), Row({2, 3, 4, 0}));
+}
+
+TEST_F(MergeScreenTest, ACrackThatLeavesNoPairRaisesTheLowestAntUpToTheEggLevel) {
+    const struct {
+        std::vector<int> before, after;
+    } cases[] = {{Row({1, 3, 4, 0}), Row({2, 3, 4, 2})}, {Row({2, 3, 4, 0}), Row({2, 3, 4, 2})}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before[0]);
+        Launch();
+        while (Swarm().GetEggLevel() < 2) Swarm().LevelUpEgg();
+        for (int index = 0; index < 3; ++index) Swarm().SaveAntAtGrid(fmt::format("grid{}", index + 1), before[index]);
+        Swarm().SaveEggAtGrid("grid4");
+        Open();
+        ASSERT_EQ(Board(), before);
+        Crack(3);
+        EXPECT_EQ(Board(), after);
+        EXPECT_EQ(Saved(), after);
+        RestartApplication();
+    }
+}
+
+TEST_F(MergeScreenTest, ItemsFromThePoolCrackOnceAndDrag) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::Meat, 100);
+    Swarm().SaveAntAtGrid("grid1", 5);
+    Swarm().SaveAntAtGrid("grid2", 1);
+    Swarm().SaveAntAtGrid("grid3", 1);
+    Open();
+
+    DragItem(2, Item(1)->GetSceneObject());
+    EXPECT_EQ(Saved(), Row({5, 2}));
+    EXPECT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::SCREEN_NAME) << "no rank above 5 was reached";
+
+    BuyEgg();
+    StepSeconds(0.5f);
+    int cracks = 0;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnEggCracked, Bind(&Owner(), [&] { ++cracks; }));
+    Pointer::Tap(Item(2)->CrackEggButton()->GetSceneObject());
+    Pointer::Tap(Pointer::CenterOf(Item(2)->GetSceneObject()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(cracks, 1);
+    EXPECT_EQ(Saved(), Row({5, 2, 1}));
+
+    DragItem(2, Cell(3).GetSceneObject());
+    EXPECT_EQ(Saved(), Row({5, 2, -1, 1})) << "a freshly hatched ant is carried like any other";
+    EXPECT_EQ(Board(), Row({5, 2, -1, 1}));
+}
+
+TEST_F(MergeScreenTest, CellsOpenToTheRankAndSellForDna) {
+    Launch();
+    const int cell = 7;  // Unlocked at rank 5.
+    ASSERT_EQ(Swarm().GetGridsData(cell)->UnlockLevel, 5);
+    const Color lockColor = *Color::Parse("#B59A85");
+    const Color canBuyColor = *Color::Parse("#FFD84A");
+    const struct {
+        int rank;
+        bool isLabelShown, isBuyShown;
+        Color lockImage;
+    } cases[] = {{3, false, false, lockColor}, {4, true, false, lockColor}, {5, false, true, canBuyColor}};
+    for (const auto& [rank, isLabelShown, isBuyShown, lockImage] : cases) {
+        SCOPED_TRACE(rank);
+        Swarm().SaveAntAtGrid("grid1", rank);
+        Open();
+        const SceneObject& locked = Named("Cell8").GetTransform().Find("Locked")->GetSceneObject();
+        EXPECT_TRUE(locked.ActiveInHierarchy());
+        EXPECT_EQ(Named("Cell8").GetTransform().Find("Locked/Unlock")->GetSceneObject().ActiveSelf(), isLabelShown);
+        EXPECT_EQ(Cell(cell).GetGridBuy()->GetSceneObject().ActiveSelf(), isBuyShown);
+        EXPECT_EQ(Named("Cell8")
+                      .GetTransform()
+                      .Find("Locked/Lock")
+                      ->GetSceneObject()
+                      .GetComponent<Engine::Image>()
+                      ->GetColor(),
+                  lockImage);
+        Close();
+    }
+
+    Open();
+    const SceneObject& buy = Cell(cell).GetGridBuy()->GetSceneObject();
+    Pointer::Tap(buy);
+    EXPECT_EQ(ShownToast(), "Not Enough DNA");
+    EXPECT_FALSE(Cell(cell).IsGridBought());
+    WaitForToastToGo();
+
+    const int price = Swarm().GetGridsData(cell)->Cost;
+    Wallet().AddCurrency(ECurrencyType::DNA, price);
+    Pointer::Tap(buy);
+    Pointer::Tap(Pointer::CenterOf(Cell(cell).GetSceneObject()));
+    EXPECT_TRUE(Cell(cell).IsGridBought());
+    EXPECT_EQ(Dna(), 0) << "a second tap buys nothing more";
+    EXPECT_FALSE(Pointer::CanReach(buy));
+}
+
+TEST_F(MergeScreenTest, TheEggLevelRisesFromRankFourAndSpareEggsKeepTheirs) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::Meat, 100);
+    Wallet().AddCurrency(ECurrencyType::DNA, 10000);
+    Swarm().SaveAntAtGrid("grid1", 3);
+    Swarm().SaveAntAtGrid("grid2", 3);
+    Open();
+    const SceneObject& upgrade = Screen().GetBuySection()->UpgradeButton()->GetSceneObject();
+    EXPECT_FALSE(upgrade.ActiveSelf()) << "hidden up to rank 3";
+    DragItem(1, Item(0)->GetSceneObject());
+    ASSERT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::RANK_UP_SCREEN_NAME);
+    Stack().CloseScreen(MergeScreen::RANK_UP_SCREEN_NAME, true);
+    StepSeconds(0.6f);
+
+    Open();
+    EXPECT_TRUE(Pointer::CanReach(upgrade));
+    BuyEgg();
+    const int price = Swarm().GetUpgradeCost();
+    Pointer::Tap(upgrade);
+    Pointer::Tap(upgrade);
+    EXPECT_EQ(Swarm().GetEggLevel(), 2) << "the button is deaf while the level animates";
+    EXPECT_EQ(Dna(), 10000 - price);
+    StepSeconds(0.7f);
+    EXPECT_EQ(Named("EggLevel").GetTransform().Find("Amount")->GetSceneObject().GetComponent<Engine::Label>()->Text(),
+              "2");
+
+    Pointer::Hold(Pointer::CenterOf(Item(0)->GetSceneObject()), Pointer::CenterOf(Cell(2).GetSceneObject()));
+    EXPECT_FALSE(upgrade.ActiveSelf()) << "the trash takes its place";
+    Pointer::Release(Pointer::CenterOf(Cell(2).GetSceneObject()));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(upgrade.ActiveSelf());
+
+    Crack(1);
+    EXPECT_EQ(Saved(), Row({-1, 1, 4})) << "the egg was laid at level 1";
+}
+
+TEST_F(MergeScreenTest, TheHintComesOnceAfterTwoIdleSeconds) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid3", 2);
+    Open();
+    const SceneObject& hint = Named("Reminder");
+    StepSeconds(1.2f);
+    EXPECT_FALSE(hint.ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return hint.ActiveSelf(); }, 1));
+    StepSeconds(0.9f);
+    EXPECT_NEAR(
+        glm::distance(Vec2(Named("Hand").GetTransform().Position()), Pointer::CenterOf(Item(2)->GetSceneObject())), 0,
+        2)
+        << "the hand goes from the first ant to the second";
+
+    Pointer::Tap(Pointer::CenterOf(Named("Header")));
+    EXPECT_FALSE(hint.ActiveSelf());
+    StepSeconds(4);
+    EXPECT_FALSE(hint.ActiveSelf()) << "once for each opening";
+
+    Close();
+    Open();
+    StepSeconds(2.2f);
+    EXPECT_TRUE(hint.ActiveSelf());
+}
+
+TEST_F(MergeScreenTest, TheBoardAndTheBalancesSurviveARestart) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::Meat, 100);
+    Wallet().AddCurrency(ECurrencyType::DNA, 100);
+    Swarm().SaveAntAtGrid("grid1", 4);
+    Swarm().SaveAntAtGrid("grid2", 2);
+    Open();
+    BuyEgg();
+    BuyEgg();
+    StepSeconds(0.5f);
+    Crack(2);
+    Pointer::Tap(Cell(4).GetGridBuy()->GetSceneObject());
+    Pointer::Tap(Cell(5).GetGridBuy()->GetSceneObject());
+    ASSERT_TRUE(Cell(4).IsGridBought() && Cell(5).IsGridBought()) << "rank 4 opens the fifth and sixth cells";
+    DragItem(1, Cell(4).GetSceneObject());
+    const std::vector<int> board = Board();
+    const int meat = Meat();
+    const int dna = Dna();
+    ASSERT_EQ(board, Row({4, -1, 1, 0, 2, -1}));
+
+    Relaunch();
+    Open();
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(Meat(), meat);
+    EXPECT_EQ(Dna(), dna);
+    EXPECT_TRUE(Cell(5).IsGridBought());
+}
+
 }  // namespace
