@@ -7,6 +7,7 @@
 #include "gameplay/swarm/VirtualJoystick.h"
 #include "support/GameTest.h"
 #include "support/Pointer.h"
+#include "ui/screens/merge/MergeScreen.h"
 #include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screenstack/IScreenStack.h"
 
@@ -15,6 +16,7 @@ namespace {
 using Korvane::UIDomain::Abstraction::ECanvasType;
 using Korvane::UIDomain::Abstraction::EPreviousScreenAct;
 using Korvane::UIDomain::Abstraction::IScreenStack;
+using Korvane::UIDomain::Core::BaseScreenItem;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::Swarm::ISwarmService;
 using testing::ElementsAre;
@@ -194,6 +196,43 @@ TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     EXPECT_EQ(ShownFollowers(), pictures);
     EXPECT_EQ(Text("Reveal/Card/Swarm/Current"), "50");
     EXPECT_TRUE(Confirm().ActiveSelf());
+}
+
+TEST_F(RankUpScreenTest, OpenedByAMergeItRevealsOnceSkipsAndPaysOnce) {
+    Launch();
+    Service<ISwarmService>().SaveAntAtGrid("grid1", 1);
+    Service<ISwarmService>().SaveAntAtGrid("grid2", 1);
+    ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
+                  Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
+                      if (resource == EResource::XP) paid.push_back(amount);
+                  }));
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
+    StepFrames();
+    const auto hud = Service<IScreenStack>().FindScreenInStack<BaseScreenItem>("MainMenuScreen");
+    Pointer::Tap(hud->GetTransform().Find("HUD/MergeButton")->GetSceneObject());
+    StepSeconds(1);
+    const auto merge = Service<IScreenStack>().FindScreenInStack<UI::Screen::Merge::MergeScreen>("MergeScreen");
+    const auto& cells = merge->GetGridController()->GridItems();
+    Pointer::Hold(Pointer::CenterOf(cells[1]->GetSceneObject()), Pointer::CenterOf(cells[0]->GetSceneObject()));
+    StepSeconds(0.3f);
+    Pointer::Move(Pointer::CenterOf(cells[0]->GetSceneObject()));
+    Pointer::Release(Pointer::CenterOf(cells[0]->GetSceneObject()));
+    ASSERT_TRUE(StepUntil([] { return Service<IScreenStack>().IsScreenInList(RankUpScreen::SCREEN_NAME); }, 3));
+
+    // The merge screen hands over to this one, which is shown twice in that frame.
+    ASSERT_EQ(Service<IScreenStack>().LastScreen()->ScreenName(), RankUpScreen::SCREEN_NAME);
+    screen = &*Service<IScreenStack>().FindScreenInStack<RankUpScreen>(RankUpScreen::SCREEN_NAME);
+    StepSeconds(2.1f);
+    TapBackdrop();
+    StepSeconds(6);
+    EXPECT_THAT(Labels(), ElementsAre("Rank 2", "+30", "3", "5"));
+    EXPECT_EQ(ShownFollowers(), 5);
+    EXPECT_EQ(ShownLines(), 3);
+    ASSERT_TRUE(Pointer::CanReach(Confirm()));
+    Pointer::Tap(Confirm());
+    StepSeconds(2);
+    EXPECT_THAT(paid, ElementsAre(Service<ISwarmService>().GetFollowerSwarmData(2)->XpReward));
+    EXPECT_EQ(Service<IScreenStack>().OpenScreenCount(), 1);
 }
 
 }  // namespace
