@@ -152,7 +152,11 @@ TEST_F(MergeScreenTest, BuysCracksAndMergesIntoTheRankUpScreen) {
     EXPECT_EQ(Saved(), Row({1, 1}));
     EXPECT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::SCREEN_NAME) << "rank 1 was shown already";
 
-    DragItem(1, Item(0)->GetSceneObject());
+    const int meat = Meat();
+    Pointer::Drag(Item(1)->GetSceneObject(), Item(0)->GetSceneObject());
+    BuyEgg();
+    StepSeconds(1);
+    EXPECT_EQ(Meat(), meat) << "the screen is deaf while it hands over";
     EXPECT_EQ(Saved(), Row({2})) << "one ant of the next level, in the target's cell";
     EXPECT_EQ(Stack().LastScreen()->ScreenName(), MergeScreen::RANK_UP_SCREEN_NAME);
     EXPECT_FALSE(Stack().IsScreenInList(MergeScreen::SCREEN_NAME));
