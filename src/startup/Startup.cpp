@@ -18,6 +18,7 @@ using UserInterface::UIManager;
 void Startup::Describe(TypeBuilder<Startup>& type) {
     type.Field("_cameraManager", &Startup::_cameraManager)
         .Field("_healthBarPool", &Startup::_healthBarPool)
+        .Field("_uiTutorialController", &Startup::_uiTutorialController)
         .Field("_splashScreen", &Startup::_splashScreen);
 }
 
@@ -40,6 +41,7 @@ Task<> Startup::BuildServices() {
 void Startup::RegisterSceneServices(ServiceCollection& services) const {
     services.AddSingleton<Camera::CameraManager>(_cameraManager);
     services.AddSingleton<Gameplay::ProgressBarPool>(_healthBarPool);
+    services.AddSingleton<Gameplay::Tutorial::UiTutorialController>(_uiTutorialController);
     services.AddSingleton<MainManager>(GetComponent<MainManager>());
     services.AddSingleton<UIManager>(GetComponent<UIManager>());
     services.AddSingleton<IUIEventHandler, UIManager>(GetComponent<UIManager>());

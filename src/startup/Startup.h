@@ -5,6 +5,7 @@
 #include "gameplay/health/ProgressBarPool.h"
 #include "gameplay/swarm/camera/CameraManager.h"
 #include "ui/screenstack/SplashScreen.h"
+#include "ui/tutorials/UiTutorialController.h"
 
 namespace Managements::Core {
 
@@ -31,6 +32,7 @@ private:
 
     Ref<Camera::CameraManager> _cameraManager;
     Ref<Gameplay::ProgressBarPool> _healthBarPool;
+    Ref<Gameplay::Tutorial::UiTutorialController> _uiTutorialController;
     Ref<UI::Screen::SplashScreen> _splashScreen;
     bool _isStarted = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
 #include "ui/screens/merge/MergeScreen.h"
+#include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screens/settings/SettingScreen.h"
 #include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 
@@ -21,7 +22,7 @@ void RegisterHudTypes() {
                           MissionUI, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI, SwarmUpgradeScreen,
                           SwarmUpgradeItem, UpgradeButtonController, MergeScreen, GridController, GridItem, GridBuy,
                           BuySection, SwarmItem, Draggable, MergeFakeItem, MergeReminder, Screen::SettingScreen,
-                          Tools::CustomToggle>();
+                          Tools::CustomToggle, Screen::RankUpScreen>();
 }
 
 }  // namespace UI
