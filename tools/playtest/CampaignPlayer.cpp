@@ -1,0 +1,206 @@
+#include "playtest/CampaignPlayer.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/common/VectorExtensions.h"
+#include "frame/contracts/IUserInterfaceService.h"
+#include "gameplay/enemies/IEnemy.h"
+#include "gameplay/missions/MissionService.h"
+#include "gameplay/progression/ICurrencyService.h"
+#include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/swarm/leader/LeaderController.h"
+#include "gameplay/swarm/manager/FollowerHandler.h"
+#include "gameplay/world/ILocationService.h"
+#include "playtest/Controls.h"
+#include "playtest/Pointer.h"
+#include "playtest/Scenes.h"
+#include "ui/screenstack/IScreenStack.h"
+
+namespace Playtest {
+
+namespace {
+
+using Common::Extensions::VectorExtensions::DistanceXZ;
+using Korvane::UIDomain::Abstraction::IScreenItem;
+using Korvane::UIDomain::Abstraction::IScreenStack;
+using Managements::Gameplay::Swarm::AntManager::FollowerHandler;
+using Managements::Gameplay::Swarm::Leader::LeaderController;
+using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::IEnemy;
+using Services::Abstraction::ILocationService;
+using Services::Abstraction::IProgressService;
+using Services::Abstraction::IUserInterfaceService;
+using Services::Abstraction::Swarm::ISwarmUpgradeService;
+
+constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
+constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
+constexpr double STUCK_MINUTES = 6;      ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;     ///< Metres from a target at which it stops steering.
+
+double Now() { return Engine::Time::UnscaledNow(); }
+
+int Savings() {
+    const auto& currency = Session::Service<ICurrencyService>();
+    return currency.GetCurrency(ECurrencyType::Meat) + currency.GetCurrency(ECurrencyType::DNA);
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(Session& session, std::optional<int> missions)
+    : _session(session), _missions(missions), _lastProgress(Now()) {}
+
+const std::map<std::string, CampaignPlayer::ScreenHandler, std::less<>>& CampaignPlayer::Handlers() {
+    static const std::map<std::string, ScreenHandler, std::less<>> handlers = {
+        {"MainMenuScreen", &CampaignPlayer::OnHud},
+        {"SwarmUpgradeScreen", &CampaignPlayer::OnUpgradeScreen},
+        {"SettingScreen", &CampaignPlayer::OnSettingScreen},
+    };
+    return handlers;
+}
+
+bool CampaignPlayer::Act() {
+    const auto& missions = Session::Missions();
+    if (missions.IsAllMissionFinished() || (_missions && missions.GetMissionIndex() >= *_missions)) {
+        _stick.Push({});
+        return false;
+    }
+    if (!HasProgressed()) {
+        _isStuck = true;
+        fmt::print("[{:6.2f} min] stuck on mission {}: {} for {} minutes\n", _session.Minutes(),
+                   missions.GetMissionIndex() + 1, missions.GetProgressText(), STUCK_MINUTES);
+        return false;
+    }
+
+    const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
+    const Ref<SceneObject> screen = TopScreen();
+    if (!top || !screen) return true;
+    const auto handler = Handlers().find(top->ScreenName());
+    if (handler == Handlers().end() || handler->second != &CampaignPlayer::OnHud) {
+        _stick.Push({});
+        if (Now() < _nextTap) return true;
+    }
+    (this->*(handler != Handlers().end() ? handler->second : &CampaignPlayer::OnOtherScreen))(*screen);
+    return true;
+}
+
+/// Claims a finished mission, looks at what a panel or a badge asks for, and otherwise plays in the garden.
+void CampaignPlayer::OnHud(SceneObject& screen) {
+    const auto& missions = Session::Missions();
+    if (Now() >= _nextTap) {
+        if (_stick.IsHeld() && (missions.IsThisMissionDone() || FindControl(screen, "ConfirmButton"))) {
+            _stick.Push({});  // A hand is needed for the button.
+            return;
+        }
+        if (TapFirst(screen, {"ConfirmButton"})) return;
+        const int mission = missions.GetMissionIndex() + 1;
+        if (missions.IsThisMissionDone() && TapFirst(screen, {"DoneButton"})) {
+            fmt::print("[{:6.2f} min] claimed mission {} of {}\n", _session.Minutes(), mission,
+                       missions.Missions().size());
+            return;
+        }
+        if (!_hasSeenSettings && TapFirst(screen, {"SettingsButton"})) {
+            _hasSeenSettings = true;
+            return;
+        }
+        if (Now() >= _nextUpgradeVisit && Savings() > 0 &&
+            Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
+            TapFirst(screen, {"UpgradeButton"})) {
+            _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
+            return;
+        }
+    }
+    Roam();
+}
+
+/// Buys what the savings pay for, one tap at a time, and closes the screen once a tap buys nothing.
+void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
+    const int savings = Savings();
+    if (_savingsBeforeBuy >= 0 && savings >= _savingsBeforeBuy) {
+        _savingsBeforeBuy = -1;
+        TapFirst(screen, {"CloseButton"});
+        return;
+    }
+    for (const Ref<SceneObject>& button : TappableButtons(screen)) {
+        if (button->Name() != "BuyButton") continue;
+        _savingsBeforeBuy = savings;
+        Tap(*button);
+        return;
+    }
+    _savingsBeforeBuy = -1;
+    TapFirst(screen, {"CloseButton"});
+}
+
+void CampaignPlayer::OnSettingScreen(SceneObject& screen) { TapFirst(screen, {"PlayButton", "CloseButton"}); }
+
+/// A screen that it does not know: it looks for the way out, or the way on.
+void CampaignPlayer::OnOtherScreen(SceneObject& screen) {
+    if (TapFirst(screen, {"CloseButton", "ConfirmButton", "PlayButton", "ContinueButton", "ClaimButton"})) return;
+    const auto buttons = TappableButtons(screen);
+    if (!buttons.empty()) Tap(*buttons.front());
+}
+
+bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        const Ref<SceneObject> control = FindControl(root, name);
+        if (control && CanTap(*control)) {
+            Tap(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CampaignPlayer::Tap(SceneObject& control) {
+    Pointer::Tap(control);
+    _nextTap = Now() + TAP_PAUSE;
+}
+
+/// Goes where the mission points; with nowhere to go, brings home what the swarm carries, or hunts.
+void CampaignPlayer::Roam() {
+    if (Session::Service<IUserInterfaceService>().DisableInput()) {
+        _stick.Push({});
+        return;
+    }
+    const auto& location = Session::Service<ILocationService>();
+    const Ref<Transform> leaderTransform = location.PlayerTransform();
+    if (!leaderTransform) return;
+    const Vec3 from = leaderTransform->Position();
+
+    std::optional<Vec3> goal;
+    if (const auto mission = Session::Missions().CurrentMission(); mission && mission->CurrentTarget()) {
+        goal = mission->CurrentTarget()->Position();
+    }
+    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const bool isCarrying = (leader && leader->CarryCount() > 0) || (followers && followers->GetCarryCount() > 0);
+    if (!goal && isCarrying && location.NestTransform()) goal = location.NestTransform()->Position();
+    if (!goal) {
+        const auto& progress = Session::Service<IProgressService>();
+        float nearest = std::numeric_limits<float>::max();
+        for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+            if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
+            if (const float distance = DistanceXZ(enemy->Position(), from); distance < nearest) {
+                nearest = distance;
+                goal = enemy->Position();
+            }
+        }
+    }
+    if (!goal || DistanceXZ(*goal, from) < NEAR_ENOUGH) {
+        _stick.Push({});
+        return;
+    }
+    if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
+}
+
+bool CampaignPlayer::HasProgressed() {
+    const auto& missions = Session::Missions();
+    const int mark = missions.GetMissionIndex() * 100000 + missions.DoneCount();
+    if (mark != _progressMark) {
+        _progressMark = mark;
+        _lastProgress = Now();
+    }
+    return Now() - _lastProgress < STUCK_MINUTES * 60;
+}
+
+}  // namespace Playtest

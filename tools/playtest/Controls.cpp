@@ -1,0 +1,41 @@
+#include "playtest/Controls.h"
+
+#include "engine/canvas/Button.h"
+#include "playtest/Pointer.h"
+#include "playtest/Session.h"
+#include "ui/screenstack/IScreenStack.h"
+
+namespace Playtest {
+
+using Korvane::UIDomain::Abstraction::IScreenItem;
+using Korvane::UIDomain::Abstraction::IScreenStack;
+
+Ref<SceneObject> TopScreen() {
+    const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
+    if (!top) return nullptr;
+    return &top.As<Engine::Component>()->GetSceneObject();
+}
+
+Ref<SceneObject> FindControl(SceneObject& root, std::string_view name) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (root.Name() == name) return &root;
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (const Ref<SceneObject> found = FindControl(child->GetSceneObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+bool CanTap(const SceneObject& control) {
+    const Ref<Engine::Button> button = control.GetComponent<Engine::Button>();
+    return control.ActiveInHierarchy() && button && button->Interactable() && Pointer::CanReach(control);
+}
+
+std::vector<Ref<SceneObject>> TappableButtons(SceneObject& root) {
+    std::vector<Ref<SceneObject>> buttons;
+    for (const Ref<Engine::Button>& button : root.GetComponentsInChildren<Engine::Button>()) {
+        if (CanTap(button->GetSceneObject())) buttons.emplace_back(&button->GetSceneObject());
+    }
+    return buttons;
+}
+
+}  // namespace Playtest
