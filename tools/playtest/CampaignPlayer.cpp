@@ -5,7 +5,7 @@
 #include "frame/common/VectorExtensions.h"
 #include "frame/contracts/IUserInterfaceService.h"
 #include "gameplay/enemies/IEnemy.h"
-#include "gameplay/missions/MissionService.h"
+#include "gameplay/missions/ScreenMissions.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
@@ -32,6 +32,7 @@ using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::IUserInterfaceService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using Services::Data::Mission::UpgradeStatMission;
 
 constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
@@ -103,7 +104,8 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
             _hasSeenSettings = true;
             return;
         }
-        if (Now() >= _nextUpgradeVisit && Savings() > 0 &&
+        const bool asksForUpgrades = Session::Missions().CurrentMission().As<UpgradeStatMission>() != nullptr;
+        if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
             _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
@@ -113,21 +115,26 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
     Roam();
 }
 
-/// Buys what the savings pay for, one tap at a time, and closes the screen once a tap buys nothing.
+/// Tries each price in turn, from the top after each purchase, and closes the screen once none is paid for.
 void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
     const int savings = Savings();
-    if (_savingsBeforeBuy >= 0 && savings >= _savingsBeforeBuy) {
+    if (_savingsBeforeBuy >= 0) {
+        if (savings < _savingsBeforeBuy) {
+            fmt::print("[{:6.2f} min] bought an upgrade for {}\n", _session.Minutes(), _savingsBeforeBuy - savings);
+            _buyIndex = 0;
+        } else {
+            ++_buyIndex;
+        }
         _savingsBeforeBuy = -1;
-        TapFirst(screen, {"CloseButton"});
-        return;
     }
-    for (const Ref<SceneObject>& button : TappableButtons(screen)) {
-        if (button->Name() != "BuyButton") continue;
+    std::vector<Ref<SceneObject>> buttons = TappableButtons(screen);
+    std::erase_if(buttons, [](const Ref<SceneObject>& button) { return button->Name() != "BuyButton"; });
+    if (_buyIndex < buttons.size()) {
         _savingsBeforeBuy = savings;
-        Tap(*button);
+        Tap(*buttons[_buyIndex]);
         return;
     }
-    _savingsBeforeBuy = -1;
+    _buyIndex = 0;
     TapFirst(screen, {"CloseButton"});
 }
 

@@ -42,6 +42,7 @@ private:
     double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
     double _nextUpgradeVisit = 0;
     int _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;   ///< Of the price that it tries next.
     bool _hasSeenSettings = false;
     bool _isStuck = false;
     double _lastProgress = 0;

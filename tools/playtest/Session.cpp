@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace Game = Managements::Core::Game;
+using Korvane::UIDomain::Abstraction::IScreenItem;
 using Korvane::UIDomain::Abstraction::IScreenStack;
 using Services::Abstraction::IArea;
 using Services::Abstraction::IEnemy;
@@ -33,8 +34,9 @@ using Services::Abstraction::IMissionService;
 using Services::Abstraction::IProgressService;
 
 constexpr float FRAME = 1.0f / 60;
-constexpr int SPLASH_SECONDS = 6;  ///< How long the splash stays, at most, once the level has started.
-constexpr float BOSS_SIGHT = 12;   ///< How near a boss must be to be met, in metres.
+constexpr int SPLASH_SECONDS = 6;         ///< How long the splash stays, at most, once the level has started.
+constexpr double SETTLING_SECONDS = 0.2;  ///< After a screen's open animation, before it is drawn.
+constexpr float BOSS_SIGHT = 12;          ///< How near a boss must be to be met, in metres.
 
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "playtest-XXXXXX";
@@ -77,7 +79,18 @@ void Session::Start() {
     }));
     _start = _missionStart = Engine::Time::UnscaledNow();
     _missionIndex = Service<IMissionService>().GetMissionIndex();
+    AnnounceMission();
     TakeScreenshot("garden");
+}
+
+void Session::AnnounceMission() {
+    const auto& missions = Missions();
+    if (missions.IsAllMissionFinished()) {
+        fmt::print("[{:6.2f} min] all {} missions are done\n", Minutes(), missions.Missions().size());
+    } else {
+        fmt::print("[{:6.2f} min] mission {} of {}: {}\n", Minutes(), missions.GetMissionIndex() + 1,
+                   missions.Missions().size(), missions.GetCurrentMissionTitle().value_or("(coming)"));
+    }
 }
 
 void Session::Step() {
@@ -110,14 +123,18 @@ void Session::Notice() {
         _longestMission = std::max(_longestMission, (now - _missionStart) / 60);
         _missionStart = now;
         _missionIndex = missionIndex;
+        AnnounceMission();
     }
     if (!_options.screenshots) return;
 
-    if (const auto title = Service<IMissionService>().GetCurrentMissionTitle()) {
-        TakeScreenshot(fmt::format("mission{}", missionIndex + 1));
-    }
-    if (const Ref<Korvane::UIDomain::Abstraction::IScreenItem> top = Service<IScreenStack>().LastScreen()) {
-        TakeScreenshot(std::string(top->ScreenName()));
+    if (Service<IMissionService>().GetCurrentMissionTitle()) TakeScreenshot(fmt::format("mission{}", missionIndex + 1));
+    if (const Ref<IScreenItem> top = Service<IScreenStack>().LastScreen()) {
+        if (top->ScreenName() != _topScreen) {
+            _topScreen = top->ScreenName();
+            _topScreenSince = now;
+        } else if (now - _topScreenSince > top->OpenAnimationDuration() + SETTLING_SECONDS) {
+            TakeScreenshot(_topScreen);
+        }
     }
     const Ref<Transform> leader = Service<ILocationService>().PlayerTransform();
     if (!leader) return;

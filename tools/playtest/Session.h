@@ -48,6 +48,7 @@ public:
 
 private:
     void Notice();
+    void AnnounceMission();
     void TakeScreenshot(const std::string& what);
 
     Options _options;
@@ -60,6 +61,8 @@ private:
     double _longestMission = 0;
     int _missionIndex = 0;
     int _deaths = 0;
+    std::string _topScreen;  ///< And since when it has been on top, to draw it once it has come in.
+    double _topScreenSince = 0;
     std::set<std::string, std::less<>> _seen;
     int _screenshotCount = 0;
 };
