@@ -76,6 +76,7 @@ bool CampaignPlayer::Act() {
     const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
     const Ref<SceneObject> screen = TopScreen();
     if (!top || !screen) return true;
+    if (FollowTutorial()) return true;
     const auto handler = Handlers().find(top->ScreenName());
     if (handler == Handlers().end() || handler->second != &CampaignPlayer::OnHud) {
         _stick.Push({});
@@ -145,6 +146,20 @@ void CampaignPlayer::OnOtherScreen(SceneObject& screen) {
     if (TapFirst(screen, {"CloseButton", "ConfirmButton", "PlayButton", "ContinueButton", "ClaimButton"})) return;
     const auto buttons = TappableButtons(screen);
     if (!buttons.empty()) Tap(*buttons.front());
+}
+
+/// Taps what a screen tutorial points at, as a player does who is shown a control.
+bool CampaignPlayer::FollowTutorial() {
+    if (Now() < _nextTap) return false;
+    const auto focus = TutorialArrowFocus();
+    if (!focus) return false;
+    if (_stick.IsHeld()) {
+        _stick.Push({});
+        return true;
+    }
+    Pointer::Tap(focus->point);
+    _nextTap = Now() + TAP_PAUSE;
+    return true;
 }
 
 bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::string_view> names) {

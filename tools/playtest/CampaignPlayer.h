@@ -30,6 +30,7 @@ private:
     void OnSettingScreen(SceneObject& screen);
     void OnOtherScreen(SceneObject& screen);
 
+    bool FollowTutorial();
     /// Taps the first of those controls that a tap would reach. False if none.
     bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
     void Tap(SceneObject& control);

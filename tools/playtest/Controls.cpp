@@ -1,7 +1,9 @@
 #include "playtest/Controls.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/EventSystem.h"
 #include "playtest/Pointer.h"
+#include "playtest/Scenes.h"
 #include "playtest/Session.h"
 #include "ui/screenstack/IScreenStack.h"
 
@@ -36,6 +38,35 @@ std::vector<Ref<SceneObject>> TappableButtons(SceneObject& root) {
         if (CanTap(button->GetSceneObject())) buttons.emplace_back(&button->GetSceneObject());
     }
     return buttons;
+}
+
+namespace {
+
+Ref<SceneObject> FindActiveWith(SceneObject& root, const Engine::TypeInfo& type) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (root.FindComponent(type) != nullptr) return &root;
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (const Ref<SceneObject> found = FindActiveWith(child->GetSceneObject(), type)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<TutorialFocus> TutorialArrowFocus() {
+    const Engine::TypeInfo* arrowType = Engine::TypeRegistry::Find("UiTutorialArrow");
+    if (arrowType == nullptr) return std::nullopt;
+    for (const Ref<SceneObject>& root : ActiveRoots()) {
+        const Ref<SceneObject> arrow = FindActiveWith(*root, *arrowType);
+        if (!arrow) continue;
+        const Vec2 point = Pointer::CenterOf(*arrow);
+        const auto hits = Engine::EventSystem::RaycastAll(point);
+        const Ref<Engine::Button> button =
+            hits.empty() ? nullptr : hits.front()->GetComponentInParent<Engine::Button>();
+        if (!button) return TutorialFocus{point, ""};
+        return TutorialFocus{Pointer::CenterOf(button->GetSceneObject()), button->GetSceneObject().Name()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace Playtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Prelude.h"
@@ -17,5 +19,15 @@ bool CanTap(const SceneObject& control);
 
 /// The buttons on or below `root` that a tap would reach and that would answer, in the order of the tree.
 std::vector<Ref<SceneObject>> TappableButtons(SceneObject& root);
+
+/// What a screen tutorial's arrow points at.
+struct TutorialFocus {
+    Vec2 point;        ///< The middle of the button under the arrow, or else the arrow's own point.
+    std::string name;  ///< Of that button, or empty.
+};
+
+/// While a screen tutorial's arrow is shown, what it points at. The game's class is looked up by its name, so that a
+/// game without screen tutorials needs none.
+std::optional<TutorialFocus> TutorialArrowFocus();
 
 }  // namespace Playtest

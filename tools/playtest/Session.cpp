@@ -14,6 +14,7 @@
 #include "gameplay/progression/IMissionService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/world/ILocationService.h"
+#include "playtest/Controls.h"
 #include "playtest/Launch.h"
 #include "playtest/Scenes.h"
 #include "startup/Game.h"
@@ -136,6 +137,7 @@ void Session::Notice() {
             TakeScreenshot(_topScreen);
         }
     }
+    if (const auto focus = TutorialArrowFocus()) TakeScreenshot("tutorial-" + focus->name);
     const Ref<Transform> leader = Service<ILocationService>().PlayerTransform();
     if (!leader) return;
     const auto& progress = Service<IProgressService>();
