@@ -129,7 +129,10 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
         _savingsBeforeBuy = -1;
     }
     std::vector<Ref<SceneObject>> buttons = TappableButtons(screen);
-    std::erase_if(buttons, [](const Ref<SceneObject>& button) { return button->Name() != "BuyButton"; });
+    // A padlock on the price says that the rank is too low.
+    std::erase_if(buttons, [](const Ref<SceneObject>& button) {
+        return button->Name() != "BuyButton" || FindControl(*button, "Lock");
+    });
     if (_buyIndex < buttons.size()) {
         _savingsBeforeBuy = savings;
         Tap(*buttons[_buyIndex]);
@@ -153,6 +156,7 @@ bool CampaignPlayer::FollowTutorial() {
     if (Now() < _nextTap) return false;
     const auto focus = TutorialArrowFocus();
     if (!focus) return false;
+    if (focus->name.empty()) return true;  // Its control is still on its way in.
     if (_stick.IsHeld()) {
         _stick.Push({});
         return true;

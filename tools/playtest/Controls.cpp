@@ -1,7 +1,6 @@
 #include "playtest/Controls.h"
 
 #include "engine/canvas/Button.h"
-#include "engine/canvas/EventSystem.h"
 #include "playtest/Pointer.h"
 #include "playtest/Scenes.h"
 #include "playtest/Session.h"
@@ -59,12 +58,18 @@ std::optional<TutorialFocus> TutorialArrowFocus() {
     for (const Ref<SceneObject>& root : ActiveRoots()) {
         const Ref<SceneObject> arrow = FindActiveWith(*root, *arrowType);
         if (!arrow) continue;
+        // The arrow stands beside its control: the nearest one that a tap would reach is the one it means.
         const Vec2 point = Pointer::CenterOf(*arrow);
-        const auto hits = Engine::EventSystem::RaycastAll(point);
-        const Ref<Engine::Button> button =
-            hits.empty() ? nullptr : hits.front()->GetComponentInParent<Engine::Button>();
-        if (!button) return TutorialFocus{point, ""};
-        return TutorialFocus{Pointer::CenterOf(button->GetSceneObject()), button->GetSceneObject().Name()};
+        std::optional<TutorialFocus> nearest;
+        for (const Ref<SceneObject>& other : ActiveRoots()) {
+            for (const Ref<SceneObject>& button : TappableButtons(*other)) {
+                const Vec2 center = Pointer::CenterOf(*button);
+                if (!nearest || glm::distance(center, point) < glm::distance(nearest->point, point)) {
+                    nearest = TutorialFocus{center, button->Name()};
+                }
+            }
+        }
+        return nearest.value_or(TutorialFocus{point, ""});
     }
     return std::nullopt;
 }

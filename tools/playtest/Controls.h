@@ -22,7 +22,7 @@ std::vector<Ref<SceneObject>> TappableButtons(SceneObject& root);
 
 /// What a screen tutorial's arrow points at.
 struct TutorialFocus {
-    Vec2 point;        ///< The middle of the button under the arrow, or else the arrow's own point.
+    Vec2 point;        ///< The middle of the nearest button that a tap would reach, or else the arrow's own point.
     std::string name;  ///< Of that button, or empty.
 };
 

@@ -137,7 +137,8 @@ void Session::Notice() {
             TakeScreenshot(_topScreen);
         }
     }
-    if (const auto focus = TutorialArrowFocus()) TakeScreenshot("tutorial-" + focus->name);
+    if (const auto focus = TutorialArrowFocus(); focus && !focus->name.empty())
+        TakeScreenshot("tutorial-" + focus->name);
     const Ref<Transform> leader = Service<ILocationService>().PlayerTransform();
     if (!leader) return;
     const auto& progress = Service<IProgressService>();
