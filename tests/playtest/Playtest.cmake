@@ -1,12 +1,15 @@
 # Runs the playtest program and checks what its reports say.
-# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn -P Playtest.cmake
+# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave -P Playtest.cmake
 
-# play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails on a failure status, and reads the
-# report's fields into <name>_<field> and what it printed into <name>_output.
+# play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
+# for a name that starts with "failing", a failure), and reads the report's fields into <name>_<field> and what it
+# printed into <name>_output.
 function(play name)
     execute_process(COMMAND ${PLAYTEST} ${ARGN} --report ${FOLDER}/${name}.json
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT status EQUAL 0)
+    if(name MATCHES "^failing" AND NOT status EQUAL 1)
+        message(FATAL_ERROR "playtest ${ARGN} ended with ${status}, not with a failure:\n${output}")
+    elseif(NOT name MATCHES "^failing" AND NOT status EQUAL 0)
         message(FATAL_ERROR "playtest ${ARGN} ended with ${status}:\n${output}")
     endif()
     file(READ ${FOLDER}/${name}.json report)
@@ -43,6 +46,14 @@ elseif(CASE STREQUAL "GoesOn")
     endif()
     if(NOT rest_missions_done EQUAL rest_missions_total OR rest_output MATCHES "claimed mission 1 ")
         message(FATAL_ERROR "The last run did not go on from the second mission to the end:\n${rest_output}")
+    endif()
+elseif(CASE STREQUAL "DamagedSave")
+    # The game mends a damaged save, but the error that it logs fails the run, which still reports.
+    play(first --data-dir ${FOLDER}/data --missions 1)
+    file(WRITE ${FOLDER}/data/0_Storage/MiDm.bin "damaged")
+    play(failingAfterDamage --data-dir ${FOLDER}/data --missions 1)
+    if(failingAfterDamage_error_lines LESS 1 OR NOT failingAfterDamage_output MATCHES "MiDm.bin")
+        message(FATAL_ERROR "The damaged save went unreported:\n${failingAfterDamage_output}")
     endif()
 else()
     message(FATAL_ERROR "No case \"${CASE}\"")
