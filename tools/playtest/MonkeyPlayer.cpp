@@ -27,6 +27,10 @@ bool MonkeyPlayer::Act() {
         Engine::Application::Current().SetFocus(true);
         return false;
     }
+    if (_session.Minutes() >= _nextReport) {
+        fmt::print("[{:6.2f} min] {} gestures\n", _session.Minutes(), _gestures);
+        _nextReport += 1;
+    }
     if (_frames.empty()) Plan();
     const auto frame = std::move(_frames.front());
     _frames.pop_front();
@@ -40,6 +44,7 @@ void MonkeyPlayer::Plan() {
     int pick = _random.Range(0, total);
     const auto gesture = std::ranges::find_if(WEIGHTS, [&](const auto& weight) { return (pick -= weight.second) < 0; });
     const int pause = _random.Range(1, 40);
+    ++_gestures;
     switch (gesture->first) {
         case Gesture::Tap: {
             const Vec2 point = AnyPoint();

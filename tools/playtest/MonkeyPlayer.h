@@ -29,6 +29,8 @@ private:
     double _minutes;
     std::deque<std::function<void()>> _frames;  ///< What to do before each of the next frames.
     std::optional<Vec2> _finger;                ///< Where it is pressed down.
+    int _gestures = 0;
+    double _nextReport = 1;  ///< The game minute at which it next prints how far it has got.
 };
 
 }  // namespace Playtest
