@@ -111,6 +111,7 @@ const Services::Core::Mission::MissionService& Session::Missions() {
 double Session::Minutes() const { return (Engine::Time::UnscaledNow() - _start) / 60; }
 
 double Session::LongestMissionMinutes() const {
+    if (Missions().IsAllMissionFinished()) return _longestMission;
     return std::max(_longestMission, (Engine::Time::UnscaledNow() - _missionStart) / 60);
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// Of unscaled game time since the game was launched.
     double Minutes() const;
-    /// Longest from one claimed mission to the next, or to now.
+    /// Longest from one claimed mission to the next, or to now while one is left.
     double LongestMissionMinutes() const;
     int Deaths() const { return _deaths; }
     /// Lines logged as errors.
