@@ -90,7 +90,8 @@ bool CampaignPlayer::Act() {
 void CampaignPlayer::OnHud(SceneObject& screen) {
     const auto& missions = Session::Missions();
     if (Now() >= _nextTap) {
-        if (_stick.IsHeld() && (missions.IsThisMissionDone() || FindControl(screen, "ConfirmButton"))) {
+        const Ref<SceneObject> confirm = FindControl(screen, "ConfirmButton");
+        if (_stick.IsHeld() && (missions.IsThisMissionDone() || (confirm && CanTap(*confirm)))) {
             _stick.Push({});  // A hand is needed for the button.
             return;
         }

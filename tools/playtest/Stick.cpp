@@ -27,6 +27,7 @@ bool Stick::CanPress() {
 void Stick::Push(const Vec3& direction) {
     const Vec2 center = Center();
     const bool wasHeld = std::exchange(_isHeld, direction != Vec3());
+    if (!wasHeld && !_isHeld) return;
     if (_isHeld && !wasHeld) Engine::Input::InjectPointer(Kind::Press, center);
     const Vec2 finger = center + Math::Normalized(ToVector2XZ(direction)) * 100.0f;
     Engine::Input::InjectPointer(wasHeld && !_isHeld ? Kind::Release : Kind::Move, finger);
