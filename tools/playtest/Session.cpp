@@ -1,7 +1,5 @@
 #include "playtest/Session.h"
 
-#include <cstdlib>
-
 #include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -39,20 +37,14 @@ constexpr int SPLASH_SECONDS = 6;         ///< How long the splash stays, at mos
 constexpr double SETTLING_SECONDS = 0.2;  ///< After a screen's open animation, before it is drawn.
 constexpr float BOSS_SIGHT = 12;          ///< How near a boss must be to be met, in metres.
 
-fs::path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "playtest-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot make " + pattern);
-    return pattern;
-}
-
 }  // namespace
 
 Session::Session(const Options& options) : _options(options) {
-    if (!_options.dataFolder) _temporaryFolder = MakeTemporaryFolder();
-    _application = std::make_unique<Engine::Application>(
-        Engine::ApplicationSettings{.contentFolder = Engine::Folders::Content(Game::PROGRAM_NAME),
-                                    .dataFolder = _options.dataFolder.value_or(_temporaryFolder),
-                                    .seed = _options.seed});
+    if (!_options.dataFolder) _temporaryFolder.emplace();
+    _application = std::make_unique<Engine::Application>(Engine::ApplicationSettings{
+        .contentFolder = Engine::Folders::Content(Game::PROGRAM_NAME),
+        .dataFolder = _options.dataFolder.value_or(_temporaryFolder ? _temporaryFolder->Path() : fs::path()),
+        .seed = _options.seed});
     Engine::RegisterEngineTypes();
     Game::RegisterTypes();
     if (_options.screenshots) {
@@ -64,11 +56,7 @@ Session::Session(const Options& options) : _options(options) {
     _errorsBefore = Engine::Log::ErrorCount();
 }
 
-Session::~Session() {
-    _application.reset();
-    std::error_code ignored;
-    if (!_temporaryFolder.empty()) fs::remove_all(_temporaryFolder, ignored);
-}
+Session::~Session() { _application.reset(); }
 
 void Session::Start() {
     LaunchToLevel();

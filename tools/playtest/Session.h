@@ -8,6 +8,7 @@
 #include "frame/app/MainManager.h"
 #include "gameplay/missions/MissionService.h"
 #include "playtest/Options.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace Playtest {
 
@@ -52,7 +53,7 @@ private:
     void TakeScreenshot(const std::string& what);
 
     Options _options;
-    std::filesystem::path _temporaryFolder;
+    std::optional<TemporaryFolder> _temporaryFolder;  ///< The data folder, unless one is given.
     std::unique_ptr<Engine::Application> _application;
     Object _owner;
     int _errorsBefore = 0;
