@@ -1,5 +1,6 @@
 #include "playtest/CampaignPlayer.h"
 
+#include "engine/canvas/Label.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/VectorExtensions.h"
@@ -32,12 +33,16 @@ using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::IUserInterfaceService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using Services::Data::Mission::MergeLevelUpMission;
+using Services::Data::Mission::SwarmMergeCountMission;
 using Services::Data::Mission::UpgradeStatMission;
 
 constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
-constexpr double STUCK_MINUTES = 6;      ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;     ///< Metres from a target at which it stops steering.
+constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
+constexpr int MERGE_DRAG_FRAMES = 12;
+constexpr double STUCK_MINUTES = 6;   ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;  ///< Metres from a target at which it stops steering.
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
@@ -56,6 +61,7 @@ const std::map<std::string, CampaignPlayer::ScreenHandler, std::less<>>& Campaig
         {"MainMenuScreen", &CampaignPlayer::OnHud},
         {"SwarmUpgradeScreen", &CampaignPlayer::OnUpgradeScreen},
         {"SettingScreen", &CampaignPlayer::OnSettingScreen},
+        {"MergeScreen", &CampaignPlayer::OnMergeScreen},
     };
     return handlers;
 }
@@ -89,6 +95,8 @@ bool CampaignPlayer::Act() {
 /// Claims a finished mission, looks at what a panel or a badge asks for, and otherwise plays in the garden.
 void CampaignPlayer::OnHud(SceneObject& screen) {
     const auto& missions = Session::Missions();
+    _refusedRanks.clear();
+    _isEggRefused = false;
     if (Now() >= _nextTap) {
         const Ref<SceneObject> confirm = FindControl(screen, "ConfirmButton");
         if (_stick.IsHeld() && (missions.IsThisMissionDone() || (confirm && CanTap(*confirm)))) {
@@ -106,7 +114,16 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
             _hasSeenSettings = true;
             return;
         }
-        const bool asksForUpgrades = Session::Missions().CurrentMission().As<UpgradeStatMission>() != nullptr;
+        const auto current = missions.CurrentMission();
+        const bool asksForMerges = current.As<SwarmMergeCountMission>() || current.As<MergeLevelUpMission>();
+        // Once a mission has taught merging, merging is part of the routine.
+        _knowsMerging = _knowsMerging || asksForMerges;
+        if (_knowsMerging && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
+            TapFirst(screen, {"MergeButton"})) {
+            _nextMergeVisit = Now() + MERGE_INTERVAL;
+            return;
+        }
+        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
         if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
@@ -140,6 +157,51 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
         return;
     }
     _buyIndex = 0;
+    TapFirst(screen, {"CloseButton"});
+}
+
+/// Cracks every egg, merges two ants of one rank while the board has them, buys eggs while it can, and closes the
+/// screen when none of that is left to do.
+void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
+    _knowsMerging = true;
+    const Ref<SceneObject> board = FindControl(screen, "Board");
+    if (!board) {
+        TapFirst(screen, {"CloseButton"});
+        return;
+    }
+    if (TapFirst(*board, {"CrackButton"})) return;
+
+    // An ant shows its picture and its rank; the same rank on two ants makes a pair.
+    std::vector<std::pair<Ref<SceneObject>, std::string>> ants;
+    for (const Ref<SceneObject>& picture : FindControls(*board, "AntIcon")) {
+        const Ref<Transform> rank = picture->GetTransform().Parent()->Find("Level/Amount");
+        const Ref<Engine::Label> label = rank ? rank->GetComponent<Engine::Label>() : nullptr;
+        if (label) ants.emplace_back(&picture->GetTransform().Parent()->GetSceneObject(), label->Text());
+    }
+    if (_mergeDrag && ants.size() >= _mergeDrag->second) _refusedRanks.insert(_mergeDrag->first);
+    _mergeDrag.reset();
+    for (auto ant = ants.begin(); ant != ants.end(); ++ant) {
+        if (_refusedRanks.contains(ant->second)) continue;
+        const auto pair = std::find_if(std::next(ant), ants.end(), [&](const auto& other) {
+            return other.second == ant->second && Pointer::CanReach(*other.first);
+        });
+        if (pair == ants.end() || !Pointer::CanReach(*ant->first)) continue;
+        _mergeDrag.emplace(ant->second, ants.size());
+        Pointer::Drag(*pair->first, *ant->first, MERGE_DRAG_FRAMES);
+        _nextTap = Now() + TAP_PAUSE;
+        fmt::print("[{:6.2f} min] merged two ants of {}\n", _session.Minutes(), ant->second);
+        return;
+    }
+
+    const int savings = Savings();
+    if (_savingsBeforeBuy >= 0) {
+        _isEggRefused = savings >= _savingsBeforeBuy;
+        _savingsBeforeBuy = -1;
+    }
+    if (!_isEggRefused && TapFirst(screen, {"EggButton"})) {
+        _savingsBeforeBuy = savings;
+        return;
+    }
     TapFirst(screen, {"CloseButton"});
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "playtest/Player.h"
 #include "playtest/Session.h"
@@ -28,6 +29,7 @@ private:
     void OnHud(SceneObject& screen);
     void OnUpgradeScreen(SceneObject& screen);
     void OnSettingScreen(SceneObject& screen);
+    void OnMergeScreen(SceneObject& screen);
     void OnOtherScreen(SceneObject& screen);
 
     bool FollowTutorial();
@@ -42,6 +44,11 @@ private:
     Stick _stick;
     double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
     double _nextUpgradeVisit = 0;
+    double _nextMergeVisit = 0;
+    std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
+    std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
+    bool _isEggRefused = false;                                     ///< On this visit.
+    bool _knowsMerging = false;
     int _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
     std::size_t _buyIndex = 0;   ///< Of the price that it tries next.
     bool _hasSeenSettings = false;

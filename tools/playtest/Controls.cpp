@@ -17,13 +17,19 @@ Ref<SceneObject> TopScreen() {
     return &top.As<Engine::Component>()->GetSceneObject();
 }
 
-Ref<SceneObject> FindControl(SceneObject& root, std::string_view name) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (root.Name() == name) return &root;
+std::vector<Ref<SceneObject>> FindControls(SceneObject& root, std::string_view name) {
+    std::vector<Ref<SceneObject>> found;
+    if (!root.ActiveInHierarchy()) return found;
+    if (root.Name() == name) found.emplace_back(&root);
     for (const Transform* child : root.GetTransform().Children()) {
-        if (const Ref<SceneObject> found = FindControl(child->GetSceneObject(), name)) return found;
+        std::ranges::move(FindControls(child->GetSceneObject(), name), std::back_inserter(found));
     }
-    return nullptr;
+    return found;
+}
+
+Ref<SceneObject> FindControl(SceneObject& root, std::string_view name) {
+    const auto found = FindControls(root, name);
+    return found.empty() ? nullptr : found.front();
 }
 
 bool CanTap(const SceneObject& control) {

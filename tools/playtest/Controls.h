@@ -14,6 +14,9 @@ Ref<SceneObject> TopScreen();
 /// The first active object of that name on or below `root`, in the order of the tree; null if there is none.
 Ref<SceneObject> FindControl(SceneObject& root, std::string_view name);
 
+/// Every active object of that name on or below `root`, in the order of the tree.
+std::vector<Ref<SceneObject>> FindControls(SceneObject& root, std::string_view name);
+
 /// Whether a tap in its middle would reach it, and it is a button that would answer.
 bool CanTap(const SceneObject& control);
 
