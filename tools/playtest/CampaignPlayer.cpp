@@ -82,7 +82,7 @@ bool CampaignPlayer::Act() {
     const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
     const Ref<SceneObject> screen = TopScreen();
     if (!top || !screen) return true;
-    if (FollowTutorial()) return true;
+    if (FollowTutorial() || Confirm()) return true;
     const auto handler = Handlers().find(top->ScreenName());
     if (handler == Handlers().end() || handler->second != &CampaignPlayer::OnHud) {
         _stick.Push({});
@@ -98,12 +98,10 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
     _refusedRanks.clear();
     _isEggRefused = false;
     if (Now() >= _nextTap) {
-        const Ref<SceneObject> confirm = FindControl(screen, "ConfirmButton");
-        if (_stick.IsHeld() && (missions.IsThisMissionDone() || (confirm && CanTap(*confirm)))) {
+        if (_stick.IsHeld() && missions.IsThisMissionDone()) {
             _stick.Push({});  // A hand is needed for the button.
             return;
         }
-        if (TapFirst(screen, {"ConfirmButton"})) return;
         const int mission = missions.GetMissionIndex() + 1;
         if (missions.IsThisMissionDone() && TapFirst(screen, {"DoneButton"})) {
             fmt::print("[{:6.2f} min] claimed mission {} of {}\n", _session.Minutes(), mission,
@@ -209,7 +207,7 @@ void CampaignPlayer::OnSettingScreen(SceneObject& screen) { TapFirst(screen, {"P
 
 /// A screen that it does not know: it looks for the way out, or the way on.
 void CampaignPlayer::OnOtherScreen(SceneObject& screen) {
-    if (TapFirst(screen, {"CloseButton", "ConfirmButton", "PlayButton", "ContinueButton", "ClaimButton"})) return;
+    if (TapFirst(screen, {"CloseButton", "PlayButton", "ContinueButton", "ClaimButton"})) return;
     const auto buttons = TappableButtons(screen);
     if (!buttons.empty()) Tap(*buttons.front());
 }
@@ -227,6 +225,22 @@ bool CampaignPlayer::FollowTutorial() {
     Pointer::Tap(focus->point);
     _nextTap = Now() + TAP_PAUSE;
     return true;
+}
+
+/// Collects what a panel over everything announces, such as a new level, on whichever screen it comes.
+bool CampaignPlayer::Confirm() {
+    if (Now() < _nextTap) return false;
+    for (const Ref<SceneObject>& root : ActiveRoots()) {
+        const Ref<SceneObject> confirm = FindControl(*root, "ConfirmButton");
+        if (!confirm || !CanTap(*confirm)) continue;
+        if (_stick.IsHeld()) {
+            _stick.Push({});
+            return true;
+        }
+        Tap(*confirm);
+        return true;
+    }
+    return false;
 }
 
 bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::string_view> names) {

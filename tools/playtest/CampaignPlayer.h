@@ -33,6 +33,7 @@ private:
     void OnOtherScreen(SceneObject& screen);
 
     bool FollowTutorial();
+    bool Confirm();
     /// Taps the first of those controls that a tap would reach. False if none.
     bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
     void Tap(SceneObject& control);
