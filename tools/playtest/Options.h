@@ -19,7 +19,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataFolder;  ///< A new temporary one if not given.
     std::optional<int> missions;                      ///< How many claimed missions, counting the save's, are enough.
-    std::optional<double> minutes;                    ///< Of game time; the monkey plays 3 if not given.
+    std::optional<double> minutes;                    ///< Of game time, after which either player stops; the monkey
+                                                      ///< plays 3 if not given.
     std::optional<std::filesystem::path> screenshots;
     int width = 540;
     int height = 960;
