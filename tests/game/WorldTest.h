@@ -5,6 +5,7 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/world/ILocationService.h"
+#include "playtest/Scenes.h"
 #include "support/GameTest.h"
 
 /// The whole game, with what the tests of its enemies, loot and areas have in common.
@@ -43,14 +44,7 @@ protected:
     /// The components of that class on active objects.
     template <class T>
     static std::vector<Ref<T>> All() {
-        std::vector<Ref<T>> all;
-        for (const char* scene : {"Start", "Garden"}) {
-            for (const Transform* root : Engine::SceneManager::Get().FindScene(scene)->Roots) {
-                if (!root->GetSceneObject().ActiveSelf()) continue;
-                std::ranges::copy(root->GetSceneObject().GetComponentsInChildren<T>(), std::back_inserter(all));
-            }
-        }
-        return all;
+        return Playtest::All<T>();
     }
 
     /// What the labels on and below it say.

@@ -11,17 +11,6 @@
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "mandible-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot make " + pattern);
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
-
 LogCapture::LogCapture() {
     _previous = Log::SetSink([this](Log::Level level, std::string_view line) {
         const std::scoped_lock lock(_mutex);

@@ -10,20 +10,7 @@
 #include <vector>
 
 #include "engine/Prelude.h"
-
-/// A folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+#include "playtest/TemporaryFolder.h"
 
 /// Takes the log's lines while it lives.
 class LogCapture {

@@ -32,7 +32,5 @@ protected:
     Object& Owner() { return _owner; }
 
 private:
-    void StepUntilStarted(const std::function<bool()>& hasStarted);
-
     Object _owner;
 };

@@ -1,8 +1,8 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
+#include "playtest/Pointer.h"
 #include "support/EngineTest.h"
-#include "support/Pointer.h"
 
 namespace {
 

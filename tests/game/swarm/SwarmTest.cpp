@@ -1,7 +1,6 @@
 #include "game/swarm/SwarmTest.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
 #include "gameplay/enemies/EnemyController.h"
 
@@ -59,27 +58,15 @@ SwarmTest::IEnemy& SwarmTest::PlaceSittingPrey(const Vec3& position, int health)
     return enemy;
 }
 
-void SwarmTest::PushStick(const Vec3& direction) {
-    const Vec2 center = Engine::Screen::Size() * Vec2(0.5f, 0.35f);
-    const bool wasHeld = std::exchange(_isStickHeld, direction != Vec3());
-    if (_isStickHeld && !wasHeld) Engine::Input::InjectPointer(Pointer::Press, center);
-    const Vec2 finger = center + Math::Normalized(ToVector2XZ(direction)) * 100.0f;
-    Engine::Input::InjectPointer(wasHeld && !_isStickHeld ? Pointer::Release : Pointer::Move, finger);
-}
-
 void SwarmTest::StepTowards(const Vec3& goal) {
-    Engine::NavMeshPath path;
-    Engine::NavMesh::CalculatePath(Leader().Position(), goal, Engine::NavMesh::ALL_AREAS, path);
-    const auto next = std::ranges::find_if(
-        path.Corners, [this](const Vec3& corner) { return DistanceXZ(corner, Leader().Position()) > 0.3f; });
-    PushStick((next != path.Corners.end() ? *next : goal) - Leader().Position());
+    _stick.SteerAlong(Leader().Position(), goal);
     StepFrames();
 }
 
 bool SwarmTest::WalkTo(const Vec3& goal, float seconds) {
     const auto isThere = [&] { return DistanceXZ(Leader().Position(), goal) < 0.1f; };
     for (const double end = Time::Now() + seconds; Time::Now() < end && !isThere();) StepTowards(goal);
-    PushStick({});
+    _stick.Push({});
     StepFrames();
     return isThere();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/common/VectorExtensions.h"
 #include "gameplay/swarm/manager/FollowerHandler.h"
+#include "playtest/Stick.h"
 #include "support/GameTest.h"
 
 /// The real game, and a player's hands.
@@ -46,7 +47,7 @@ protected:
     IEnemy& PlaceSittingPrey(const Vec3& position, int health);
 
     /// Holds the stick over that way; the zero vector lets go of it.
-    void PushStick(const Vec3& direction);
+    void PushStick(const Vec3& direction) { _stick.Push(direction); }
     /// Steers along the navigation mesh for one frame.
     void StepTowards(const Vec3& goal);
     /// False if the leader is not there within that many seconds.
@@ -56,7 +57,7 @@ private:
     Ref<LeaderController> _leader;
     Ref<FollowerHandler> _handler;
     int _credited = 0;
-    bool _isStickHeld = false;
+    Playtest::Stick _stick;
 };
 
 using Common::Extensions::VectorExtensions::DistanceXZ;

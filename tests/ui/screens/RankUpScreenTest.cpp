@@ -6,7 +6,7 @@
 #include "gameplay/progression/ISwarmService.h"
 #include "gameplay/swarm/VirtualJoystick.h"
 #include "support/GameTest.h"
-#include "support/Pointer.h"
+#include "playtest/Pointer.h"
 #include "ui/screens/merge/MergeScreen.h"
 #include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screenstack/IScreenStack.h"

@@ -2,7 +2,7 @@
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/ISwarmService.h"
 #include "support/GameTest.h"
-#include "support/Pointer.h"
+#include "playtest/Pointer.h"
 #include "ui/screens/merge/MergeScreen.h"
 #include "ui/tutorials/MergeUiTutorial.h"
 #include "ui/tutorials/UiTutorialController.h"

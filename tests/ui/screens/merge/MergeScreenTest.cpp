@@ -5,7 +5,7 @@
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/swarm/VirtualJoystick.h"
 #include "support/GameTest.h"
-#include "support/Pointer.h"
+#include "playtest/Pointer.h"
 #include "ui/screens/hud/MainMenuScreen.h"
 #include "ui/screens/merge/MergeScreen.h"
 #include "ui/screenstack/Toast.h"

@@ -1,0 +1,60 @@
+# Runs the playtest program and checks what its reports say.
+# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave -P Playtest.cmake
+
+# play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
+# for a name that starts with "failing", a failure), and reads the report's fields into <name>_<field> and what it
+# printed into <name>_output.
+function(play name)
+    execute_process(COMMAND ${PLAYTEST} ${ARGN} --report ${FOLDER}/${name}.json
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(name MATCHES "^failing" AND NOT status EQUAL 1)
+        message(FATAL_ERROR "playtest ${ARGN} ended with ${status}, not with a failure:\n${output}")
+    elseif(NOT name MATCHES "^failing" AND NOT status EQUAL 0)
+        message(FATAL_ERROR "playtest ${ARGN} ended with ${status}:\n${output}")
+    endif()
+    file(READ ${FOLDER}/${name}.json report)
+    foreach(field missions_done missions_total state_hash error_lines)
+        string(JSON value GET "${report}" ${field})
+        set(${name}_${field} "${value}" PARENT_SCOPE)
+    endforeach()
+    set(${name}_output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER})
+
+if(CASE STREQUAL "SameSeed")
+    play(first --seed 11 --minutes 1)
+    play(again --seed 11 --minutes 1)
+    play(other --seed 12 --minutes 1)
+    play(monkey --player monkey --seed 11 --minutes 0.5)
+    play(monkeyAgain --player monkey --seed 11 --minutes 0.5)
+    if(NOT first_state_hash STREQUAL again_state_hash OR NOT monkey_state_hash STREQUAL monkeyAgain_state_hash)
+        message(FATAL_ERROR "One seed gave two states: ${first_state_hash} and ${again_state_hash}, "
+                            "${monkey_state_hash} and ${monkeyAgain_state_hash}")
+    endif()
+    if(first_state_hash STREQUAL other_state_hash)
+        message(FATAL_ERROR "Two seeds gave one state, ${first_state_hash}")
+    endif()
+elseif(CASE STREQUAL "GoesOn")
+    # Quits in the middle of the first mission, then after it, then plays to the end.
+    play(interrupted --data-dir ${FOLDER}/data --minutes 0.02)
+    play(first --data-dir ${FOLDER}/data --missions 1)
+    play(rest --data-dir ${FOLDER}/data)
+    if(NOT interrupted_missions_done EQUAL 0 OR NOT first_missions_done EQUAL 1)
+        message(FATAL_ERROR "Expected 0 and then 1 mission, not ${interrupted_missions_done} and ${first_missions_done}")
+    endif()
+    if(NOT rest_missions_done EQUAL rest_missions_total OR rest_output MATCHES "claimed mission 1 ")
+        message(FATAL_ERROR "The last run did not go on from the second mission to the end:\n${rest_output}")
+    endif()
+elseif(CASE STREQUAL "DamagedSave")
+    # The game mends a damaged save, but the error that it logs fails the run, which still reports.
+    play(first --data-dir ${FOLDER}/data --missions 1)
+    file(WRITE ${FOLDER}/data/0_Storage/MiDm.bin "damaged")
+    play(failingAfterDamage --data-dir ${FOLDER}/data --missions 1)
+    if(failingAfterDamage_error_lines LESS 1 OR NOT failingAfterDamage_output MATCHES "MiDm.bin")
+        message(FATAL_ERROR "The damaged save went unreported:\n${failingAfterDamage_output}")
+    endif()
+else()
+    message(FATAL_ERROR "No case \"${CASE}\"")
+endif()

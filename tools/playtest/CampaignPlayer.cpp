@@ -1,0 +1,309 @@
+#include "playtest/CampaignPlayer.h"
+
+#include "engine/canvas/Label.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/common/VectorExtensions.h"
+#include "frame/contracts/IUserInterfaceService.h"
+#include "gameplay/enemies/IEnemy.h"
+#include "gameplay/missions/ScreenMissions.h"
+#include "gameplay/progression/ICurrencyService.h"
+#include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/swarm/leader/LeaderController.h"
+#include "gameplay/swarm/manager/FollowerHandler.h"
+#include "gameplay/world/ILocationService.h"
+#include "playtest/Controls.h"
+#include "playtest/Pointer.h"
+#include "playtest/Scenes.h"
+#include "ui/screenstack/IScreenStack.h"
+
+namespace Playtest {
+
+namespace {
+
+using Common::Extensions::VectorExtensions::DistanceXZ;
+using Korvane::UIDomain::Abstraction::IScreenItem;
+using Korvane::UIDomain::Abstraction::IScreenStack;
+using Managements::Gameplay::Swarm::AntManager::FollowerHandler;
+using Managements::Gameplay::Swarm::Leader::LeaderController;
+using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::IEnemy;
+using Services::Abstraction::ILocationService;
+using Services::Abstraction::IProgressService;
+using Services::Abstraction::IUserInterfaceService;
+using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using Services::Data::Mission::MergeLevelUpMission;
+using Services::Data::Mission::SwarmMergeCountMission;
+using Services::Data::Mission::UpgradeStatMission;
+
+constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
+constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
+constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
+constexpr int MERGE_DRAG_FRAMES = 12;
+constexpr double STUCK_MINUTES = 6;   ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;  ///< Metres from a target at which it stops steering.
+
+double Now() { return Engine::Time::UnscaledNow(); }
+
+int Savings() {
+    const auto& currency = Session::Service<ICurrencyService>();
+    return currency.GetCurrency(ECurrencyType::Meat) + currency.GetCurrency(ECurrencyType::DNA);
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(Session& session, std::optional<int> missions)
+    : _session(session), _missions(missions), _lastProgress(Now()) {}
+
+const std::map<std::string, CampaignPlayer::ScreenHandler, std::less<>>& CampaignPlayer::Handlers() {
+    static const std::map<std::string, ScreenHandler, std::less<>> handlers = {
+        {"MainMenuScreen", &CampaignPlayer::OnHud},
+        {"SwarmUpgradeScreen", &CampaignPlayer::OnUpgradeScreen},
+        {"SettingScreen", &CampaignPlayer::OnSettingScreen},
+        {"MergeScreen", &CampaignPlayer::OnMergeScreen},
+    };
+    return handlers;
+}
+
+bool CampaignPlayer::Act() {
+    const auto& missions = Session::Missions();
+    if (missions.IsAllMissionFinished() || (_missions && missions.GetMissionIndex() >= *_missions)) {
+        _stick.Push({});
+        return false;
+    }
+    if (!HasProgressed()) {
+        _isStuck = true;
+        fmt::print("[{:6.2f} min] stuck on mission {}: {} for {} minutes\n", _session.Minutes(),
+                   missions.GetMissionIndex() + 1, missions.GetProgressText(), STUCK_MINUTES);
+        return false;
+    }
+
+    const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
+    const Ref<SceneObject> screen = TopScreen();
+    if (!top || !screen) return true;
+    if (FollowTutorial() || Confirm()) return true;
+    const auto handler = Handlers().find(top->ScreenName());
+    if (handler == Handlers().end() || handler->second != &CampaignPlayer::OnHud) {
+        _stick.Push({});
+        if (Now() < _nextTap) return true;
+    }
+    (this->*(handler != Handlers().end() ? handler->second : &CampaignPlayer::OnOtherScreen))(*screen);
+    return true;
+}
+
+/// Claims a finished mission, looks at what a panel or a badge asks for, and otherwise plays in the garden.
+void CampaignPlayer::OnHud(SceneObject& screen) {
+    const auto& missions = Session::Missions();
+    _refusedRanks.clear();
+    _isEggRefused = false;
+    if (Now() >= _nextTap) {
+        if (_stick.IsHeld() && missions.IsThisMissionDone()) {
+            _stick.Push({});  // A hand is needed for the button.
+            return;
+        }
+        const int mission = missions.GetMissionIndex() + 1;
+        if (missions.IsThisMissionDone() && TapFirst(screen, {"DoneButton"})) {
+            fmt::print("[{:6.2f} min] claimed mission {} of {}\n", _session.Minutes(), mission,
+                       missions.Missions().size());
+            return;
+        }
+        if (!_hasSeenSettings && TapFirst(screen, {"SettingsButton"})) {
+            _hasSeenSettings = true;
+            return;
+        }
+        const auto current = missions.CurrentMission();
+        const bool asksForMerges = current.As<SwarmMergeCountMission>() || current.As<MergeLevelUpMission>();
+        // Once a mission has taught merging, merging is part of the routine.
+        _knowsMerging = _knowsMerging || asksForMerges;
+        if (_knowsMerging && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
+            TapFirst(screen, {"MergeButton"})) {
+            _nextMergeVisit = Now() + MERGE_INTERVAL;
+            return;
+        }
+        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
+        if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
+            Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
+            TapFirst(screen, {"UpgradeButton"})) {
+            _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
+            return;
+        }
+    }
+    Roam();
+}
+
+/// Tries each price in turn, from the top after each purchase, and closes the screen once none is paid for.
+void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
+    const int savings = Savings();
+    if (_savingsBeforeBuy >= 0) {
+        if (savings < _savingsBeforeBuy) {
+            fmt::print("[{:6.2f} min] bought an upgrade for {}\n", _session.Minutes(), _savingsBeforeBuy - savings);
+            _buyIndex = 0;
+        } else {
+            ++_buyIndex;
+        }
+        _savingsBeforeBuy = -1;
+    }
+    std::vector<Ref<SceneObject>> buttons = TappableButtons(screen);
+    // A padlock on the price says that the rank is too low.
+    std::erase_if(buttons, [](const Ref<SceneObject>& button) {
+        return button->Name() != "BuyButton" || FindControl(*button, "Lock");
+    });
+    if (_buyIndex < buttons.size()) {
+        _savingsBeforeBuy = savings;
+        Tap(*buttons[_buyIndex]);
+        return;
+    }
+    _buyIndex = 0;
+    TapFirst(screen, {"CloseButton"});
+}
+
+/// Cracks every egg, merges two ants of one rank while the board has them, buys eggs while it can, and closes the
+/// screen when none of that is left to do.
+void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
+    _knowsMerging = true;
+    const Ref<SceneObject> board = FindControl(screen, "Board");
+    if (!board) {
+        TapFirst(screen, {"CloseButton"});
+        return;
+    }
+    if (TapFirst(*board, {"CrackButton"})) return;
+
+    // An ant shows its picture and its rank; the same rank on two ants makes a pair.
+    std::vector<std::pair<Ref<SceneObject>, std::string>> ants;
+    for (const Ref<SceneObject>& picture : FindControls(*board, "AntIcon")) {
+        const Ref<Transform> rank = picture->GetTransform().Parent()->Find("Level/Amount");
+        const Ref<Engine::Label> label = rank ? rank->GetComponent<Engine::Label>() : nullptr;
+        if (label) ants.emplace_back(&picture->GetTransform().Parent()->GetSceneObject(), label->Text());
+    }
+    if (_mergeDrag && ants.size() >= _mergeDrag->second) _refusedRanks.insert(_mergeDrag->first);
+    _mergeDrag.reset();
+    for (auto ant = ants.begin(); ant != ants.end(); ++ant) {
+        if (_refusedRanks.contains(ant->second)) continue;
+        const auto pair = std::find_if(std::next(ant), ants.end(), [&](const auto& other) {
+            return other.second == ant->second && Pointer::CanReach(*other.first);
+        });
+        if (pair == ants.end() || !Pointer::CanReach(*ant->first)) continue;
+        _mergeDrag.emplace(ant->second, ants.size());
+        Pointer::Drag(*pair->first, *ant->first, MERGE_DRAG_FRAMES);
+        _nextTap = Now() + TAP_PAUSE;
+        fmt::print("[{:6.2f} min] merged two ants of {}\n", _session.Minutes(), ant->second);
+        return;
+    }
+
+    const int savings = Savings();
+    if (_savingsBeforeBuy >= 0) {
+        _isEggRefused = savings >= _savingsBeforeBuy;
+        _savingsBeforeBuy = -1;
+    }
+    if (!_isEggRefused && TapFirst(screen, {"EggButton"})) {
+        _savingsBeforeBuy = savings;
+        return;
+    }
+    TapFirst(screen, {"CloseButton"});
+}
+
+void CampaignPlayer::OnSettingScreen(SceneObject& screen) { TapFirst(screen, {"PlayButton", "CloseButton"}); }
+
+/// A screen that it does not know: it looks for the way out, or the way on.
+void CampaignPlayer::OnOtherScreen(SceneObject& screen) {
+    if (TapFirst(screen, {"CloseButton", "PlayButton", "ContinueButton", "ClaimButton"})) return;
+    const auto buttons = TappableButtons(screen);
+    if (!buttons.empty()) Tap(*buttons.front());
+}
+
+/// Taps what a screen tutorial points at, as a player does who is shown a control.
+bool CampaignPlayer::FollowTutorial() {
+    if (Now() < _nextTap) return false;
+    const auto focus = TutorialArrowFocus();
+    if (!focus) return false;
+    if (focus->name.empty()) return true;  // Its control is still on its way in.
+    if (_stick.IsHeld()) {
+        _stick.Push({});
+        return true;
+    }
+    Pointer::Tap(focus->point);
+    _nextTap = Now() + TAP_PAUSE;
+    return true;
+}
+
+/// Collects what a panel over everything announces, such as a new level, on whichever screen it comes.
+bool CampaignPlayer::Confirm() {
+    if (Now() < _nextTap) return false;
+    for (const Ref<SceneObject>& root : ActiveRoots()) {
+        const Ref<SceneObject> confirm = FindControl(*root, "ConfirmButton");
+        if (!confirm || !CanTap(*confirm)) continue;
+        if (_stick.IsHeld()) {
+            _stick.Push({});
+            return true;
+        }
+        Tap(*confirm);
+        return true;
+    }
+    return false;
+}
+
+bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        const Ref<SceneObject> control = FindControl(root, name);
+        if (control && CanTap(*control)) {
+            Tap(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CampaignPlayer::Tap(SceneObject& control) {
+    Pointer::Tap(control);
+    _nextTap = Now() + TAP_PAUSE;
+}
+
+/// Goes where the mission points; with nowhere to go, brings home what the swarm carries, or hunts.
+void CampaignPlayer::Roam() {
+    if (Session::Service<IUserInterfaceService>().DisableInput()) {
+        _stick.Push({});
+        return;
+    }
+    const auto& location = Session::Service<ILocationService>();
+    const Ref<Transform> leaderTransform = location.PlayerTransform();
+    if (!leaderTransform) return;
+    const Vec3 from = leaderTransform->Position();
+
+    std::optional<Vec3> goal;
+    if (const auto mission = Session::Missions().CurrentMission(); mission && mission->CurrentTarget()) {
+        goal = mission->CurrentTarget()->Position();
+    }
+    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const bool isCarrying = (leader && leader->CarryCount() > 0) || (followers && followers->GetCarryCount() > 0);
+    if (!goal && isCarrying && location.NestTransform()) goal = location.NestTransform()->Position();
+    if (!goal) {
+        const auto& progress = Session::Service<IProgressService>();
+        float nearest = std::numeric_limits<float>::max();
+        for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+            if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
+            if (const float distance = DistanceXZ(enemy->Position(), from); distance < nearest) {
+                nearest = distance;
+                goal = enemy->Position();
+            }
+        }
+    }
+    if (!goal || DistanceXZ(*goal, from) < NEAR_ENOUGH) {
+        _stick.Push({});
+        return;
+    }
+    if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
+}
+
+bool CampaignPlayer::HasProgressed() {
+    const auto& missions = Session::Missions();
+    const int mark = missions.GetMissionIndex() * 100000 + missions.DoneCount();
+    if (mark != _progressMark) {
+        _progressMark = mark;
+        _lastProgress = Now();
+    }
+    return Now() - _lastProgress < STUCK_MINUTES * 60;
+}
+
+}  // namespace Playtest

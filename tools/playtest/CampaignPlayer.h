@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "playtest/Player.h"
+#include "playtest/Session.h"
+#include "playtest/Stick.h"
+
+namespace Playtest {
+
+/// Plays the missions as a sensible person would: follows the mission's target, claims each reward, spends on upgrades
+/// now and then, and closes what it opens. It reads the screen on top and taps the controls on it by name.
+class CampaignPlayer final : public Player {
+public:
+    /// Stops once `missions` missions in all have been claimed, or at the last.
+    CampaignPlayer(Session& session, std::optional<int> missions);
+
+    bool Act() override;
+    bool IsStuck() const override { return _isStuck; }
+
+private:
+    using ScreenHandler = void (CampaignPlayer::*)(SceneObject& screen);
+
+    /// The screens it knows how to use. A screen that is not here is closed with whatever closes it.
+    static const std::map<std::string, ScreenHandler, std::less<>>& Handlers();
+
+    void OnHud(SceneObject& screen);
+    void OnUpgradeScreen(SceneObject& screen);
+    void OnSettingScreen(SceneObject& screen);
+    void OnMergeScreen(SceneObject& screen);
+    void OnOtherScreen(SceneObject& screen);
+
+    bool FollowTutorial();
+    bool Confirm();
+    /// Taps the first of those controls that a tap would reach. False if none.
+    bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
+    void Tap(SceneObject& control);
+    void Roam();
+    bool HasProgressed();
+
+    Session& _session;
+    std::optional<int> _missions;
+    Stick _stick;
+    double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
+    double _nextUpgradeVisit = 0;
+    double _nextMergeVisit = 0;
+    std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
+    std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
+    bool _isEggRefused = false;                                     ///< On this visit.
+    bool _knowsMerging = false;
+    int _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;   ///< Of the price that it tries next.
+    bool _hasSeenSettings = false;
+    bool _isStuck = false;
+    double _lastProgress = 0;
+    int _progressMark = -1;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "frame/Prelude.h"
+#include "frame/app/MainManager.h"
+#include "gameplay/missions/MissionService.h"
+#include "playtest/Options.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace Playtest {
+
+/// One run of the real game on the stepped clock, with no display: its start-up, its frames, what it is seen to do,
+/// and its quitting as a player quits.
+class Session {
+public:
+    explicit Session(const Options& options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    /// Launches the game and steps until the splash has gone.
+    void Start();
+    /// One frame of a sixtieth of a second.
+    void Step();
+    /// Quits as a player does, which saves.
+    void Quit();
+
+    /// Throws if the game has no such service.
+    template <class T>
+    static T& Service() {
+        T* service = Ref<IServiceProvider>(Managements::Core::MainManager::ServiceProvider())->GetService<T>();
+        if (service == nullptr) throw std::logic_error(fmt::format("The game has no {}", TypeOf<T>().Name));
+        return *service;
+    }
+    /// The mission service itself, whose chain the player reads.
+    static const Services::Core::Mission::MissionService& Missions();
+
+    /// Of unscaled game time since the game was launched.
+    double Minutes() const;
+    /// Longest from one claimed mission to the next, or to now while one is left.
+    double LongestMissionMinutes() const;
+    int Deaths() const { return _deaths; }
+    /// Lines logged as errors.
+    int ErrorLines() const;
+    bool HasQuit() const { return _application->IsQuitRequested(); }
+
+private:
+    void Notice();
+    void AnnounceMission();
+    void TakeScreenshot(const std::string& what);
+
+    Options _options;
+    std::optional<TemporaryFolder> _temporaryFolder;  ///< The data folder, unless one is given.
+    std::unique_ptr<Engine::Application> _application;
+    Object _owner;
+    int _errorsBefore = 0;
+    double _start = 0;
+    double _missionStart = 0;
+    double _longestMission = 0;
+    int _missionIndex = 0;
+    int _deaths = 0;
+    std::string _topScreen;  ///< And since when it has been on top, to draw it once it has come in.
+    double _topScreenSince = 0;
+    std::set<std::string, std::less<>> _seen;
+    int _screenshotCount = 0;
+};
+
+}  // namespace Playtest

@@ -1,0 +1,44 @@
+#include "playtest/Stick.h"
+
+#include "engine/canvas/EventSystem.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "frame/common/VectorExtensions.h"
+#include "gameplay/swarm/VirtualJoystick.h"
+
+namespace Playtest {
+
+using Common::Extensions::VectorExtensions::DistanceXZ;
+using Common::Extensions::VectorExtensions::ToVector2XZ;
+using Kind = Engine::PointerEvent::Kind;
+
+namespace {
+
+Vec2 Center() { return Engine::Screen::Size() * Vec2(0.5f, 0.35f); }
+
+}  // namespace
+
+bool Stick::CanPress() {
+    const auto hits = Engine::EventSystem::RaycastAll(Center());
+    return !hits.empty() && hits.front()->GetComponentInParent<Fernhollow::UI::VirtualJoystick>();
+}
+
+void Stick::Push(const Vec3& direction) {
+    const Vec2 center = Center();
+    const bool wasHeld = std::exchange(_isHeld, direction != Vec3());
+    if (!wasHeld && !_isHeld) return;
+    if (_isHeld && !wasHeld) Engine::Input::InjectPointer(Kind::Press, center);
+    const Vec2 finger = center + Math::Normalized(ToVector2XZ(direction)) * 100.0f;
+    Engine::Input::InjectPointer(wasHeld && !_isHeld ? Kind::Release : Kind::Move, finger);
+}
+
+void Stick::SteerAlong(const Vec3& from, const Vec3& goal) {
+    Engine::NavMeshPath path;
+    Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, path);
+    const auto next =
+        std::ranges::find_if(path.Corners, [&](const Vec3& corner) { return DistanceXZ(corner, from) > 0.3f; });
+    Push((next != path.Corners.end() ? *next : goal) - from);
+}
+
+}  // namespace Playtest
