@@ -21,10 +21,12 @@
 #include "services/engagement/INotificationHandler.h"
 #include "services/notifications/NotificationService.h"
 #include "services/vibration/IVibrationService.h"
+#include "frame/events/EventSystem.h"
 #include "startup/Game.h"
 #include "startup/MainConfiguration.h"
 #include "startup/levels/ILevel.h"
 #include "startup/levels/LevelManager.h"
+#include "startup/levels/LevelService.h"
 #include "storage/IStorage.h"
 #include "storage/StorageSystem.h"
 #include "storage/records/ICryptographyHandler.h"
@@ -39,6 +41,7 @@
 namespace {
 
 using Korvane::StorageDomain::Abstraction::IStorage;
+using Korvane::StorageDomain::Abstraction::StorageValue;
 using Services::Abstraction::ILevelService;
 using testing::Contains;
 using testing::ElementsAre;
@@ -221,6 +224,48 @@ TEST_F(StartupTest, TheTaggedLogWritesOnlyUnderAnEnabledTag) {
     log.DisableLog("nest");
     log.LogError("disabled", "nest");
     EXPECT_THAT(TakeErrors(), ElementsAre("written"));
+}
+
+/// Models that services ask for in their "Initialization" are still being read when the container is done.
+struct SlowStorage final : Object, IStorage, IServiceProvider {
+    Object* GetService(const TypeInfo&) override { return this; }
+    std::string StorageRoot() const override { return {}; }
+    Task<> WaitForLoading() override { return reads.GetTask(); }
+    void LoadModel(const ModelRequest&, ModelReceiver) override {}
+    std::any LoadModelAsTask(const ModelRequest&, const ModelPromise&) override { return {}; }
+    StorageValue ReadValue(const std::string&, const StorageValue& fallback) override { return fallback; }
+    void WriteValue(const std::string&, const StorageValue&) override {}
+    void EraseValue(const std::string&, const StorageValue&) override {}
+
+    Engine::TaskSource<> reads;
+};
+
+struct Yard final : Object, Services::Abstraction::ILevel, Services::Abstraction::ILevelFactory {
+    void CreateLevel(const std::string&, Action<ILevel&> onDone) override { onDone(*this); }
+    const std::string& LevelName() const override { return name; }
+    bool IsOnlineLevel() const override { return false; }
+    bool IsCloseByLoading() const override { return true; }
+    void Initialize(IServiceProvider&) override { steps.push_back("initialize"); }
+    void Setup(Action<ILevel&>) override { steps.push_back("setup"); }
+    void Close() override {}
+    void LevelUpdate() override {}
+
+    std::string name = "Yard";
+};
+
+TEST_F(StartupTest, ALevelStartsOnlyOnceTheModelsAskedForSoFarAreIn) {
+    SlowStorage storage;
+    Yard yard;
+    Korvane::EventDomain::Core::EventSystem bus;
+    Services::Core::Level::LevelService levels(storage, yard, &bus, nullptr);
+    steps.clear();
+
+    levels.LoadLevel("Yard");
+    StepFrames(3);
+    EXPECT_THAT(steps, testing::IsEmpty());
+    storage.reads.SetResult();
+    StepFrames();
+    EXPECT_THAT(steps, ElementsAre("initialize", "setup"));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(DefaultDataModelTest, ItIsStoredWholeAndACounterBeyondItsItemsIsInvalid) 
     EXPECT_TRUE(_files.LoadData<Numbers>(PathOf("numbers"), KEY)->IsItemExist(11));
     EXPECT_TRUE(_json.Deserialize<Numbers>(R"({"_itemCounter":2,"_items":[1]})")->IsInvalid());
 
-    _config.name = "1";
+    _config.name = std::string("1");  // Assigning the literal itself trips a false warning of GCC 12 at -O2.
     std::filesystem::create_directories(PathOf(""));
     _storage->ChangePersistStorage(false);
     _storage->ForceSave();

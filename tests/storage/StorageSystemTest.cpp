@@ -1,3 +1,4 @@
+#include <locale>
 #include <thread>
 
 #include "StorageFixture.h"
@@ -8,6 +9,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// Numbers as a German reader writes them, for the program's streams while it lives.
+class CommaDecimals final {
+public:
+    CommaDecimals() : _previous(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    CommaDecimals(const CommaDecimals&) = delete;
+    CommaDecimals& operator=(const CommaDecimals&) = delete;
+    ~CommaDecimals() { std::locale::global(_previous); }
+
+private:
+    struct Punctuation final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    std::locale _previous;
+};
 
 class StorageSystemTest : public StorageFixture {
 protected:
@@ -176,7 +195,8 @@ TEST_F(StorageSystemTest, WithoutAFolderTheGameSaysSoPlaysOnAndSavesOnceItCan) {
     EXPECT_EQ(SavedText("a"), "kept");
 }
 
-TEST_F(StorageSystemTest, ValuesAreWrittenAsFourTablesAndReadBack) {
+TEST_F(StorageSystemTest, ValuesAreWrittenAsFourTablesAndReadBackInAnyLocale) {
+    const CommaDecimals locale;
     EXPECT_THROW(_storage->GetValue("early", 0), Engine::NullReferenceError);
     Await(_storage->WaitForLoading());
     _storage->ForceSave();
@@ -187,6 +207,7 @@ TEST_F(StorageSystemTest, ValuesAreWrittenAsFourTablesAndReadBack) {
     _storage->SetValue("a", -7);
     _storage->DeleteValue<int>("gone");
     _storage->SetValue("a", 0.1f);
+    _storage->SetValue("large", 1234.5f);
     _storage->SetValue("a", "@DataType!");
     _storage->SetValue("empty", "");
     for (const char* key : {"", "@DataType!", "a\nb", "a\r"}) {
@@ -198,10 +219,11 @@ TEST_F(StorageSystemTest, ValuesAreWrittenAsFourTablesAndReadBack) {
 
     EXPECT_EQ(Files::Read(PathOf(_database)),
               "@DataType!\nSystem.String\na\n@DataType!\nempty\n\n@DataType!\nSystem.Int32\nz\n5\na\n-7\n"
-              "@DataType!\nSystem.Single\na\n0.1\n@DataType!\nSystem.Boolean\n");
+              "@DataType!\nSystem.Single\na\n0.1\nlarge\n1234.5\n@DataType!\nSystem.Boolean\n");
     Reopen();
     EXPECT_EQ(_storage->GetValue("a", 0), -7);
     EXPECT_EQ(_storage->GetValue("a", 0.0f), 0.1f);
+    EXPECT_EQ(_storage->GetValue("large", 0.0f), 1234.5f);
     EXPECT_EQ(_storage->GetValue("a", ""), "@DataType!");
     EXPECT_EQ(_storage->GetValue("empty", "missing"), "");
 }

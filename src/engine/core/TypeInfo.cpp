@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/core/Errors.h"
@@ -32,9 +33,14 @@ KnownTypes& Known() {
 std::string DottedName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                             &std::free);
-    std::string name = spelt ? spelt.get() : type.name();
-    for (std::size_t at = 0; (at = name.find("::", at)) != std::string::npos;) name.replace(at, 2, ".");
-    return name;
+    const std::string_view name = spelt ? spelt.get() : type.name();
+    std::string dotted;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const bool isSeparator = name.substr(at, 2) == "::";
+        dotted += isSeparator ? '.' : name[at];
+        at += isSeparator ? 1 : 0;
+    }
+    return dotted;
 }
 
 }  // namespace
