@@ -29,17 +29,21 @@ KnownTypes& Known() {
     return known;
 }
 
-std::string DottedName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+}  // namespace
+
+std::string Demangle(const char* name) {
+    const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
                                                             &std::free);
-    std::string name = spelt ? spelt.get() : type.name();
+    return spelt ? spelt.get() : name;
+}
+
+std::string DottedName(std::string name) {
     for (std::size_t at = 0; (at = name.find("::", at)) != std::string::npos;) name.replace(at, 2, ".");
     return name;
 }
 
-}  // namespace
-
-TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : FullName(DottedName(type)) {
+TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&))
+    : FullName(DottedName(Demangle(type.name()))) {
     Name = FullName.substr(FullName.rfind('.', FullName.find('<')) + 1);
     describe(*this);
     const std::scoped_lock lock(Known().mutex);
@@ -49,7 +53,8 @@ TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : Fu
 const TypeInfo& TypeInfo::Of(const Object& object) {
     const std::scoped_lock lock(Known().mutex);
     const auto found = Known().described.find(typeid(object));
-    if (found == Known().described.end()) throw KeyNotFoundError(DottedName(typeid(object)) + " is not registered");
+    if (found == Known().described.end())
+        throw KeyNotFoundError(DottedName(Demangle(typeid(object).name())) + " is not registered");
     return *found->second;
 }
 
