@@ -2,6 +2,7 @@
 
 #include <backtrace.h>
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/TypeInfo.h"
@@ -23,8 +24,12 @@ backtrace_state* State() {
 /// A name that is not mangled, as C functions have, stays as it is.
 std::string Readable(const char* name) { return std::string_view(name).starts_with("_Z") ? Demangle(name) : name; }
 
-struct Walk {
-    std::vector<StackFrame> frames;
+/// What the debug information says of one frame.
+struct RawFrame {
+    std::uintptr_t pc = 0;
+    std::string function;
+    std::string file;
+    int line = 0;
 };
 
 void TakeSymbol(void* data, std::uintptr_t /*pc*/, const char* symbol, std::uintptr_t /*value*/,
@@ -32,17 +37,21 @@ void TakeSymbol(void* data, std::uintptr_t /*pc*/, const char* symbol, std::uint
     if (symbol != nullptr) *static_cast<std::string*>(data) = Readable(symbol);
 }
 
-int TakeFrame(void* data, std::uintptr_t pc, const char* file, int line, const char* function) {
+std::string SymbolAt(std::uintptr_t pc) {
     std::string name;
-    if (function != nullptr) {
-        name = Readable(function);
-    } else {
-        backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &name);
-    }
-    StackFrame frame = SplitFunctionName(name);
-    if (file != nullptr) frame.file = file;
-    frame.line = line;
-    static_cast<Walk*>(data)->frames.push_back(std::move(frame));
+    backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &name);
+    return name;
+}
+
+/// Whether the file is one of the engine's sources, as the compiler named it.
+bool IsEngineSource(std::string_view file) {
+    static const std::string folder = std::filesystem::path(__FILE__).parent_path().parent_path().string() + "/";
+    return file.starts_with(folder);
+}
+
+int TakeFrame(void* data, std::uintptr_t pc, const char* file, int line, const char* function) {
+    static_cast<std::vector<RawFrame>*>(data)->push_back(
+        {pc, function != nullptr ? Readable(function) : std::string(), file != nullptr ? file : "", line});
     return 0;
 }
 
@@ -63,9 +72,28 @@ bool IsClosing(char c) { return c == ')' || c == '>' || c == ']' || c == '}'; }
 }  // namespace
 
 [[gnu::noinline]] std::vector<StackFrame> CaptureStackTrace(int skip) {
-    Walk walk;
-    if (backtrace_state* state = State()) backtrace_full(state, skip + 1, TakeFrame, IgnoreError, &walk);
-    return std::move(walk.frames);
+    std::vector<RawFrame> raw;
+    if (backtrace_state* state = State()) backtrace_full(state, skip + 1, TakeFrame, IgnoreError, &raw);
+
+    std::vector<StackFrame> frames;
+    frames.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        // Lean debug information names a function without its class or namespace. The symbol table has the whole
+        // name, but only of the function that was called, so not for the calls that were inlined into it: those
+        // come first, at the same address.
+        const bool isInlined = i + 1 < raw.size() && raw[i + 1].pc == raw[i].pc;
+        std::string& name = raw[i].function;
+        if (name.empty() || (!isInlined && name.find("::") == std::string::npos)) {
+            if (std::string symbol = SymbolAt(raw[i].pc); !symbol.empty()) name = std::move(symbol);
+        }
+        StackFrame frame = SplitFunctionName(name);
+        // All the engine's code is in its namespace, so an inlined call from its sources is known to be its own.
+        if (frame.type.empty() && IsEngineSource(raw[i].file)) frame.type = "Engine";
+        frame.file = std::move(raw[i].file);
+        frame.line = raw[i].line;
+        frames.push_back(std::move(frame));
+    }
+    return frames;
 }
 
 StackFrame SplitFunctionName(std::string_view demangled) {
