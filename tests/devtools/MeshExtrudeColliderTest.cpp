@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 #include "devtools/samples/MeshExtrudeCollider.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,6 +158,21 @@ TEST_F(MeshExtrudeColliderTest, ApplyingAMeshReusesTheColliderAndReplacesTheOver
     EXPECT_FALSE(overlay);
     ASSERT_EQ(extruder.GetTransform().ChildCount(), 1);
     EXPECT_EQ(extruder.GetTransform().GetChild(0).GetComponent<Engine::MeshRenderer>()->GetMesh(), walls);
+}
+
+TEST_F(MeshExtrudeColliderTest, TheAuthoringStepKeepsTheWallsAsAContentAssetAndSavesThem) {
+    MeshExtrudeCollider& extruder = Extruder(R"("extrudeHeight": 3)");
+    const std::string name = extruder.SaveExtrudedMesh(Grid(2));
+    EXPECT_EQ(name, "Assets/Meshes/Generated/PenCollider");
+
+    const Ref<Mesh> stored = Engine::Resources::Load<Mesh>(name);
+    ASSERT_TRUE(stored);
+    extruder.ApplySavedMesh();
+    const Ref<Mesh> saved = extruder.GetComponent<Engine::MeshCollider>()->SharedMesh();
+    EXPECT_EQ(saved->Name(), name);
+    EXPECT_EQ(stored->Vertices(), saved->Vertices());
+    EXPECT_EQ(stored->Triangles(), saved->Triangles());
+    EXPECT_EQ(stored->GetBounds().max.y, 3);
 }
 
 TEST_F(MeshExtrudeColliderTest, WithoutTheOverlayApplyingOnlyRemovesAnOldOne) {

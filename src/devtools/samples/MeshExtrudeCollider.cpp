@@ -5,6 +5,9 @@
 #include <unordered_set>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/JsonWriter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +28,32 @@ void MeshExtrudeCollider::Describe(TypeBuilder<MeshExtrudeCollider>& type) {
             })
         .Field("invertNormals", &MeshExtrudeCollider::_invertNormals)
         .Method("ApplySavedMesh", &MeshExtrudeCollider::ApplySavedMesh);
+}
+
+std::string MeshExtrudeCollider::SaveExtrudedMesh(const Mesh& source) {
+    const Ref<Mesh> walls = CreateExtrudedMesh(source, _extrudeHeight);
+    const std::string name = fmt::format("{}/{}Collider", SAVE_PATH, Name());
+
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("type");
+    json.Text("Mesh");
+    json.Key("vertices");
+    json.BeginArray();
+    for (const Vec3& vertex : walls->Vertices()) json.Floats(std::array{vertex.x, vertex.y, vertex.z});
+    json.EndArray();
+    json.Key("triangles");
+    json.BeginArray();
+    for (const int index : walls->Triangles()) json.Integer(index);
+    json.EndArray();
+    json.EndObject();
+    const std::filesystem::path file = Engine::Application::Current().ContentFolder() / (name + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    Engine::Files::WriteAtomically(file, json.Result());
+
+    walls->SetName(name);
+    _savedMesh = walls;
+    return name;
 }
 
 void MeshExtrudeCollider::ApplySavedMesh() {

@@ -38,6 +38,9 @@ public:
 
     static void Describe(TypeBuilder<MeshExtrudeCollider>& type);
 
+    /// The authoring step: raises walls of `extrudeHeight` along the outline of `source`, keeps them as the content
+    /// asset "<SAVE_PATH>/<object name>Collider", and makes them the saved mesh. Returns the asset's name.
+    std::string SaveExtrudedMesh(const Engine::Mesh& source);
     /// Applies the walls that were made before, if there are any.
     void ApplySavedMesh();
     /// Gives the mesh to the collider on this object, which is added if there is none, and shows it if asked to.
