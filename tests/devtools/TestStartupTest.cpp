@@ -14,6 +14,7 @@ using Managements::Gameplay::Enemy::DummyAnt;
 using Samples::TestStartup;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 std::vector<std::string> steps;
@@ -55,6 +56,18 @@ TEST_F(TestStartupTest, BuildsTheGamesServicesAndStartsItsObjectsInTwoStepsWitho
     EXPECT_EQ(Engine::SceneManager::Get().ActiveScene().Name, "Trial");
     EXPECT_EQ(App().TargetFrameRate, 30) << "the application's settings are left alone";
     EXPECT_FALSE(App().KeepsScreenAwake);
+}
+
+TEST_F(TestStartupTest, AFailedBuildIsLoggedAndLeavesTheSceneUnstarted) {
+    WriteContent("resources/UIMainConfig.json", "{");
+    WriteContent("scenes/Trial.json", R"({"children": [{"name": "Both", "components": {"TwoStepStarter": {}}},
+        {"name": "Start", "components": {"TestStartup": {"initItems": ["Both"]}}}]})");
+    Engine::SceneLoader::Get().LoadScene("Trial");
+    StepSeconds(2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("UIMainConfig")));
+    EXPECT_FALSE(Startup()->IsStarted());
+    EXPECT_TRUE(steps.empty());
+    EXPECT_FALSE(App().IsQuitRequested()) << "it stays in the scene";
 }
 
 TEST_F(TestStartupTest, ADummyFlashesRedForATenthOfASecondAfterEachHitAndGoesAfterItsLast) {
