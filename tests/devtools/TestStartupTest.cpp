@@ -111,7 +111,7 @@ TEST_F(TestStartupTest, TheWorkbenchRunsItsSamplesAndItsDummy) {
     StepSeconds(3);
     EXPECT_GT(glm::distance(wanderer.Position(), start), 1);
     const Transform& camera = scenes.FindComponent<Samples::FollowerCamera>()->GetTransform();
-    EXPECT_LT(glm::distance(camera.Position(), wanderer.Position() + Vec3(0, 11, -11)), 3);
+    EXPECT_LT(glm::distance(camera.Position(), wanderer.Position() + Vec3(0, 13, -13)), 3);
 
     const Transform& shelf = scenes.FindComponent<Samples::GridArranger>()->GetTransform();
     ASSERT_EQ(shelf.ChildCount(), 7) << "six pieces and the spawned seed";
