@@ -133,7 +133,7 @@ StackFrame SplitFunctionName(std::string_view demangled) {
     if (scopeEnd == std::string_view::npos || scopeEnd < start) {
         frame.method = name.substr(start);
     } else {
-        frame.type = DottedName(std::string(name.substr(start, scopeEnd - start)));
+        frame.type = DottedName(name.substr(start, scopeEnd - start));
         frame.method = name.substr(scopeEnd + 2);
     }
     // A template's arguments are part of the scope's name, but not of the method's.

@@ -37,9 +37,15 @@ std::string Demangle(const char* name) {
     return spelt ? spelt.get() : name;
 }
 
-std::string DottedName(std::string name) {
-    for (std::size_t at = 0; (at = name.find("::", at)) != std::string::npos;) name.replace(at, 2, ".");
-    return name;
+std::string DottedName(std::string_view name) {
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool isSeparator = name.compare(i, 2, "::") == 0;
+        dotted += isSeparator ? '.' : name[i];
+        if (isSeparator) ++i;
+    }
+    return dotted;
 }
 
 TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&))

@@ -122,7 +122,7 @@ public:
 /// The readable form of a name as the compiler writes it, or the name itself if it cannot be read.
 std::string Demangle(const char* name);
 /// A C++ name as the descriptions spell it: "A::B<C::D>" is "A.B<C.D>".
-std::string DottedName(std::string name);
+std::string DottedName(std::string_view name);
 
 /// The address that the fields of an object's run-time class are relative to.
 inline void* InstanceOf(Object& object) { return dynamic_cast<void*>(&object); }
