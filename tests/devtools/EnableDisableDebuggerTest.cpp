@@ -43,11 +43,18 @@ TEST_F(EnableDisableDebuggerTest, EachToggleIsLoggedAndKeptWithTheCallsThatLedTo
     EXPECT_TRUE(history[2].WasEnabled);
     EXPECT_FLOAT_EQ(history[1].Time, static_cast<float>(Time::Now() - 1.0 / 60));
 
-    // The engine's own calls are left out: the first line is the one that switched the object off.
-    const std::string expected =
+    // The engine's own calls are left out: past the debugger's own, the first line is the call that switched the
+    // object off.
+    const std::string trace = history[1].StackTrace;
+    const std::string caller =
         fmt::format("  at (anonymous namespace).Switch.TurnOff() in EnableDisableDebuggerTest.cpp:{}\n", line);
-    EXPECT_TRUE(history[1].StackTrace.starts_with(expected)) << history[1].StackTrace;
-    EXPECT_THAT(history[1].StackTrace, Not(HasSubstr("at Engine.")));
+    const std::size_t at = trace.find(caller);
+    ASSERT_NE(at, std::string::npos) << trace;
+    const std::string_view own = "  at Samples.EnableDisableDebugger.OnDisable()";
+    for (std::size_t start = 0; start < at; start = trace.find('\n', start) + 1) {
+        EXPECT_EQ(trace.compare(start, own.size(), own), 0) << trace;
+    }
+    EXPECT_THAT(trace, Not(HasSubstr("at Engine.")));
 
     const std::vector<std::string> lines = TakeInfos();
     ASSERT_EQ(lines.size(), 3u);
