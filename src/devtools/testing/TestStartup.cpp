@@ -2,15 +2,17 @@
 
 #include "engine/platform/Device.h"
 #include "startup/ServiceRegistrations.h"
+#include "startup/Startup.h"
 
 namespace Samples {
 
 using Engine::Application;
+using Managements::Core::Startup;
 
 void TestStartup::Describe(TypeBuilder<TestStartup>& type) { type.Field("initItems", &TestStartup::_initItems); }
 
 Task<> TestStartup::BuildServices() {
-    auto& services = Application::Current().Keep<ServiceCollection>(std::string(INIT_METHOD_NAME));
+    auto& services = Application::Current().Keep<ServiceCollection>(std::string(Startup::INIT_METHOD_NAME));
     Managements::Core::ServiceRegistrations::RegisterAll(services);
     const Task<> build = services.Build({this, &TestStartup::StartupDone});
     co_await build;

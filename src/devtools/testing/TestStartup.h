@@ -14,8 +14,6 @@ class TestStartup final : public Component {
 public:
     using ServiceCollection = Korvane::DependencyInjection::Core::ServiceCollection;
 
-    static constexpr std::string_view INIT_METHOD_NAME = "Initialization";
-
     static void Describe(TypeBuilder<TestStartup>& type);
 
     bool IsStarted() const { return _isStarted; }
