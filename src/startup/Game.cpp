@@ -24,9 +24,13 @@ void Game::RegisterTypes() {
     Engine::RegisterTypes<Startup, MainManager, LevelStartup, ::Services::Data::Level::LevelConfigData>();
 }
 
-void Game::Launch() {
+void Game::Launch(std::string_view firstScene) {
     RegisterTypes();
-    Engine::SceneLoader::Get().LoadScene(0);
+    if (firstScene.empty()) {
+        Engine::SceneLoader::Get().LoadScene(0);
+    } else {
+        Engine::SceneLoader::Get().LoadScene(std::string(firstScene));
+    }
 }
 
 void Game::Abort(std::string_view reason) {

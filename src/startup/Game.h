@@ -11,8 +11,12 @@ inline constexpr std::string_view PROGRAM_NAME = "mandible";
 /// Lets content name the classes of every layer.
 void RegisterTypes();
 
-/// Loads the first scene, which starts everything else over the next frames. Throws if that scene cannot be loaded.
-void Launch();
+/// Loads the first scene, or the one named, which starts everything else over the next frames. Throws if that scene
+/// cannot be loaded.
+void Launch(std::string_view firstScene = {});
+
+/// Opens the window and the sound, launches, and runs until the player quits. Returns the exit status.
+int Play(std::string_view firstScene = {});
 
 /// For a failure after which there can be no game: says why, and asks the application to quit with a failure status.
 void Abort(std::string_view reason);

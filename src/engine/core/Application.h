@@ -108,6 +108,7 @@ public:
     Signal<> Quitting;
 
     int TargetFrameRate = 30;       ///< 0 or less runs as fast as drawing allows.
+    int VSyncCount = 1;             ///< Display refreshes that a shown frame waits for; 0 leaves pacing to the target.
     bool RunInBackground = false;   ///< Otherwise the real clock pauses without focus.
     bool KeepsScreenAwake = false;  ///< The window holds the screen saver off.
 

@@ -19,6 +19,28 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep) {
     return distance <= maxStep || distance == 0 ? target : Lerp(current, target, maxStep / distance);
 }
 
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,
+                float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    // A close fit to exp(-omega * deltaTime) that stays stable for long frames.
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+
+    const Vec3 change = ClampLength(current - target, maxSpeed * smoothTime);
+    const Vec3 goal = current - change;
+    const Vec3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    Vec3 result = goal + (change + temp) * decay;
+
+    // It never overshoots the target.
+    if (glm::dot(target - current, result - target) > 0) {
+        result = target;
+        velocity = Vec3(0);
+    }
+    return result;
+}
+
 Quat Euler(const Vec3& degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, UP) * glm::angleAxis(radians.x, RIGHT) * glm::angleAxis(radians.z, FORWARD);

@@ -64,6 +64,10 @@ bool Approximately(float a, float b);
 /// Steps towards `target` without passing it.
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep);
+/// Glides towards `target` like a critically damped spring that settles in about `smoothTime` seconds, no faster than
+/// `maxSpeed` units a second. `velocity` carries the motion from one call to the next.
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,
+                float deltaTime);
 
 /// Turns about z, then x, then y, by these angles in degrees.
 Quat Euler(const Vec3& degrees);

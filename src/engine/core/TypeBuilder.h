@@ -112,6 +112,12 @@ public:
         return *this;
     }
 
+    /// A static text that is found by name; it may be private to the class.
+    TypeBuilder& Text(std::string_view name, std::string (*read)()) {
+        _type.Texts.push_back({std::string(name), read});
+        return *this;
+    }
+
     /// An asset that is decoded from files with these extensions (".ogg").
     TypeBuilder& DecodedFrom(std::vector<std::string> extensions,
                              std::unique_ptr<T> (*decode)(std::string bytes, std::string_view extension)) {

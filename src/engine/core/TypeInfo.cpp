@@ -30,22 +30,27 @@ KnownTypes& Known() {
     return known;
 }
 
-std::string DottedName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+}  // namespace
+
+std::string Demangle(const char* name) {
+    const std::unique_ptr<char, decltype(&std::free)> spelt(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
                                                             &std::free);
-    const std::string_view name = spelt ? spelt.get() : type.name();
+    return spelt ? spelt.get() : name;
+}
+
+std::string DottedName(std::string_view name) {
     std::string dotted;
-    for (std::size_t at = 0; at < name.size(); ++at) {
-        const bool isSeparator = name.substr(at, 2) == "::";
-        dotted += isSeparator ? '.' : name[at];
-        at += isSeparator ? 1 : 0;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool isSeparator = name.compare(i, 2, "::") == 0;
+        dotted += isSeparator ? '.' : name[i];
+        if (isSeparator) ++i;
     }
     return dotted;
 }
 
-}  // namespace
-
-TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : FullName(DottedName(type)) {
+TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&))
+    : FullName(DottedName(Demangle(type.name()))) {
     Name = FullName.substr(FullName.rfind('.', FullName.find('<')) + 1);
     describe(*this);
     const std::scoped_lock lock(Known().mutex);
@@ -55,7 +60,8 @@ TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : Fu
 const TypeInfo& TypeInfo::Of(const Object& object) {
     const std::scoped_lock lock(Known().mutex);
     const auto found = Known().described.find(typeid(object));
-    if (found == Known().described.end()) throw KeyNotFoundError(DottedName(typeid(object)) + " is not registered");
+    if (found == Known().described.end())
+        throw KeyNotFoundError(DottedName(Demangle(typeid(object).name())) + " is not registered");
     return *found->second;
 }
 

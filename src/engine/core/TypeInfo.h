@@ -67,6 +67,12 @@ struct PropertyInfo {
     std::function<void(Object& owner, Object& value)> Set;
 };
 
+/// A static text of the class, read anew at each call, for tools that look a class over by name.
+struct TextInfo {
+    std::string Name;
+    std::string (*Read)() = nullptr;
+};
+
 /// How an asset is made from a file that is not JSON.
 struct FileFormat {
     std::vector<std::string> Extensions;
@@ -109,8 +115,14 @@ public:
     std::optional<ConstructorInfo> Constructor;
     std::vector<PropertyInfo> Properties;
     std::vector<MethodInfo> Methods;
+    std::vector<TextInfo> Texts;
     FileFormat Format;
 };
+
+/// The readable form of a name as the compiler writes it, or the name itself if it cannot be read.
+std::string Demangle(const char* name);
+/// A C++ name as the descriptions spell it: "A::B<C::D>" is "A.B<C.D>".
+std::string DottedName(std::string_view name);
 
 /// The address that the fields of an object's run-time class are relative to.
 inline void* InstanceOf(Object& object) { return dynamic_cast<void*>(&object); }

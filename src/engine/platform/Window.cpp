@@ -113,13 +113,25 @@ void Window::Create(const WindowSettings& settings) {
 
     SDL_SetWindowMinimumSize(_window.get(), SMALLEST_WIDTH, SMALLEST_HEIGHT);
     if (!settings.icon.empty()) SetIcon(*_window, settings.icon);
-    // A late frame is shown at once where the driver can do that, rather than a whole refresh later.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    ApplyVSync(Application::Current().VSyncCount);
     SDL_StopTextInput();  // Or an input method would take the letters that steer.
     Input::AddSource({this, &Window::Poll});
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present() {
+    if (const int count = Application::Current().VSyncCount; count != _vSyncCount) ApplyVSync(count);
+    SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::ApplyVSync(int count) {
+    _vSyncCount = count;
+    if (count <= 0) {
+        SDL_GL_SetSwapInterval(0);
+        return;
+    }
+    // A late frame is shown at once where the driver can do that, rather than a whole refresh later.
+    if (SDL_GL_SetSwapInterval(-count) != 0) SDL_GL_SetSwapInterval(count);
+}
 
 void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Dispatch(event);

@@ -47,6 +47,7 @@ private:
     void Poll();
     void Dispatch(const SDL_Event& event);
     void Measure();
+    void ApplyVSync(int count);
     Vec2 ToScreenPoint(int x, int y) const;
 
     // Each is released by its own deleter, the last first.
@@ -58,6 +59,7 @@ private:
     Vec2 _pixelsPerUnit;
     Rect _viewport;
     bool _isOffscreen = false;
+    int _vSyncCount = 0;  ///< As last given to the driver.
 };
 
 }  // namespace Engine

@@ -18,7 +18,7 @@ namespace {
 
 template <class System>
 void DescribeConstructor(TypeBuilder<System>& type) {
-    type.template Constructor<IUIEventHandler&, IUIResources*, IDependencyInjector*, IServiceProvider*>();
+    type.template Constructor<IUIEventHandler*, IUIResources*, IDependencyInjector*, IServiceProvider*>();
 }
 
 bool CollatesEqual(std::string_view a, std::string_view b) {
@@ -40,7 +40,7 @@ float CalculateScaleFactor() { return Engine::Screen::Aspect() > 0.56f ? 1 : 0; 
 
 void UISystem::Describe(TypeBuilder<UISystem>& type) { DescribeConstructor(type); }
 
-UISystem::UISystem(IUIEventHandler& eventHandler, IUIResources* resources, IDependencyInjector* dependencyInjector,
+UISystem::UISystem(IUIEventHandler* eventHandler, IUIResources* resources, IDependencyInjector* dependencyInjector,
                    IServiceProvider* serviceProvider)
     : _uiEventHandler(eventHandler),
       _defaultInjector(serviceProvider),
@@ -119,7 +119,7 @@ Ref<IScreenItem> UISystem::ShowScreen(std::string_view screenName, ECanvasType c
 
     _screenStack.push_back(screen);
     screen->OnShow(std::move(onClose), true);
-    _uiEventHandler.OnOpenScreen(*screen);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnOpenScreen(*screen);
     return screen;
 }
 
@@ -145,17 +145,17 @@ void UISystem::SetPreviousScreenState(EPreviousScreenAct act, const IScreenItem&
     switch (act) {
         case EPreviousScreenAct::None:
             top.OnHide(false, 0);
-            _uiEventHandler.OnHideScreen(top);
+            if (_uiEventHandler != nullptr) _uiEventHandler->OnHideScreen(top);
             break;
         case EPreviousScreenAct::Close:
             if (_screenStack.size() < 2) break;
             _screenStack.pop_back();
             top.OnClose(hideDelay);
-            _uiEventHandler.OnCloseScreen(top);
+            if (_uiEventHandler != nullptr) _uiEventHandler->OnCloseScreen(top);
             break;
         case EPreviousScreenAct::Queue:
             top.OnHide(top.HasBlackScreen() || !newScreen.HasBlackScreen(), hideDelay);
-            _uiEventHandler.OnHideScreen(top);
+            if (_uiEventHandler != nullptr) _uiEventHandler->OnHideScreen(top);
             break;
         case EPreviousScreenAct::ForceClose:
             _screenStack.pop_back();
@@ -172,7 +172,7 @@ void UISystem::CloseScreen(std::string_view screenName, bool showOpenAnimation) 
         IScreenItem& closed = *entry;
         const Ref<IScreenItem> top = LastScreen();
         closed.OnClose(0);
-        _uiEventHandler.OnCloseScreen(closed);
+        if (_uiEventHandler != nullptr) _uiEventHandler->OnCloseScreen(closed);
 
         if (_screenStack.empty()) {
             if (closed.HasBlackScreen()) _screenBackPanel->SetActivation(false);
@@ -199,12 +199,12 @@ void UISystem::DimFor(const IScreenItem& top, const IScreenItem& closed) {
 
 void UISystem::ShowAgain(IScreenItem& screen, bool showAnimation) {
     screen.OnShow(nullptr, showAnimation);
-    _uiEventHandler.OnShowScreen(screen);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnShowScreen(screen);
 }
 
 void UISystem::ForceClose(IScreenItem& screen) {
     screen.OnClose(IScreenItem::AT_ONCE);
-    _uiEventHandler.OnScreenForceClose(screen);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnScreenForceClose(screen);
 }
 
 void UISystem::ClearScreens(bool isCloseLastScreen) {
@@ -236,7 +236,7 @@ void UISystem::ShowToast(std::string_view context, float lifeTime) {
     const Ref<IToastItem> item = ToastItem(0);
     if (!item) return;
     item->SetData(context);
-    _uiEventHandler.OnToastRises(lifeTime, item);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnToastRises(lifeTime, item);
 }
 
 void UISystem::ShowToast(std::string_view context, EToastPlace typeMessage, float lifeTime) {
@@ -250,7 +250,7 @@ void UISystem::ShowToast(std::string_view context, EToastPlace typeMessage, floa
     item->SetData(context);
     item->SetPosition({0, static_cast<float>(_positionIndex) * slotHeight + place});
     _positionIndex = (_positionIndex + 1) % _toastPool.size();
-    _uiEventHandler.OnToastRises(lifeTime, item);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnToastRises(lifeTime, item);
 }
 
 Ref<IToastItem> UISystem::ToastItem(std::size_t slot) const {
@@ -286,14 +286,14 @@ void UISystem::ChangeCanvasCamera(const Ref<Engine::Camera>& camera) {
     for (const Transform* canvas : {_mainCanvasTransform, _screenCanvasTransform}) {
         if (canvas != nullptr) canvas->GetComponent<Canvas>()->SetWorldCamera(camera);
     }
-    _uiEventHandler.OnCanvasCameraChange(camera);
+    if (_uiEventHandler != nullptr) _uiEventHandler->OnCanvasCameraChange(camera);
 }
 
 void UISystem::ApplyBackButton() {
     if (_backLockState || _screenStack.empty()) return;
     const bool isLastScreen = _screenStack.size() == 1;
     LastScreen()->OnRequestCloseScreen(isLastScreen, !isLastScreen);
-    if (isLastScreen) _uiEventHandler.OnCloseLastScreen();
+    if (isLastScreen && _uiEventHandler != nullptr) _uiEventHandler->OnCloseLastScreen();
 }
 
 }  // namespace Korvane::UIDomain::Core

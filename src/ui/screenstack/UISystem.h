@@ -22,8 +22,9 @@ public:
 
     static void Describe(TypeBuilder<UISystem>& type);
 
-    /// Begins to load the configuration. Without `resources` or `dependencyInjector` it uses the default ones.
-    UISystem(Abstraction::IUIEventHandler& eventHandler, Abstraction::IUIResources* resources,
+    /// Begins to load the configuration. Without `resources` or `dependencyInjector` it uses the default ones; without
+    /// `eventHandler` nobody hears of the screens, as in a scene that tries pieces out without the game's interface.
+    UISystem(Abstraction::IUIEventHandler* eventHandler, Abstraction::IUIResources* resources,
              Abstraction::IDependencyInjector* dependencyInjector, IServiceProvider* serviceProvider);
 
     /// Both fail if the configuration cannot be loaded or applied.
@@ -74,7 +75,7 @@ private:
     void ShowAgain(IScreenItem& screen, bool showAnimation);
     void ForceClose(IScreenItem& screen);
 
-    Abstraction::IUIEventHandler& _uiEventHandler;
+    Abstraction::IUIEventHandler* _uiEventHandler;
     DefaultResourseLoader _defaultResources;
     DefaultDependencyInjector _defaultInjector;
     Abstraction::IDependencyInjector& _dependencyInjector;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/EngineTest.h"
 
 namespace {
@@ -33,3 +35,25 @@ TEST(RandomTest, ASeedFixesTheSequenceAndRangesLeaveOutTheirEnd) {
 }
 
 }  // namespace
+
+TEST(MathTest, SmoothDampSettlesOnTheTargetWithoutOvershootingWhateverTheFrameLength) {
+    for (const float step : {1.0f / 60, 0.1f, 1.0f / 3}) {
+        Vec3 position(0);
+        Vec3 velocity(0);
+        const Vec3 target(10, 0, -4);
+        float closest = glm::distance(position, target);
+        for (float time = 0; time < 3; time += step) {
+            position = Math::SmoothDamp(position, target, velocity, 0.3f, std::numeric_limits<float>::infinity(), step);
+            const float distance = glm::distance(position, target);
+            EXPECT_LE(distance, closest + 1e-5f) << "step " << step;
+            EXPECT_GE(glm::dot(target - position, target), -1e-4f) << "it went past the target";
+            closest = distance;
+        }
+        EXPECT_THAT(position, IsNear(target, 0.01f));
+    }
+    // A speed limit holds it back.
+    Vec3 velocity(0);
+    const Vec3 moved = Math::SmoothDamp(Vec3(0), Vec3(100, 0, 0), velocity, 0.5f, 2, 0.25f);
+    EXPECT_LE(moved.x, 2 * 0.25f + 1e-4f);
+    EXPECT_GT(moved.x, 0);
+}

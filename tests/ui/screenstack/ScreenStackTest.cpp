@@ -60,7 +60,7 @@ protected:
             "_screenLockPanelTemplate": "templates/ui/stack/LockPanel", "_popupTemplate": "templates/ui/stack/Toast"})");
     }
 
-    Task<> Build() {
+    Task<> Build(bool hasEventHandler = true) {
         auto& container = App().Keep<ServiceCollection>("Initialization");
         container.AddSingleton<IEvent, Korvane::EventDomain::Core::EventSystem>();
         container.AddSingleton<IUpdateTask, Korvane::TaskDomain::Core::TaskSystem>();
@@ -76,14 +76,14 @@ protected:
             "children": [{"name": "Screens", "extends": "templates/ui/stack/ScreenCanvas"},
                          {"name": "Toasts", "extends": "templates/ui/stack/ToastCanvas"}]})")
                     .GetTransform();
-        container.AddSingleton<IUIEventHandler, UIManager>(scene->GetComponent<UIManager>());
+        if (hasEventHandler) container.AddSingleton<IUIEventHandler, UIManager>(scene->GetComponent<UIManager>());
         const Task<> build = container.Build({&container, [this](IServiceProvider& built) { services = &built; }});
         StepUntil([&] { return build.IsCompleted(); });
         return build;
     }
 
-    void Start() {
-        Build().Result();
+    void Start(bool hasEventHandler = true) {
+        Build(hasEventHandler).Result();
         stack = services->GetService<IScreenStack>();
         event = services->GetService<IEvent>();
         services->GetService<IUpdateTask>()->EnableUpdate();
@@ -188,6 +188,17 @@ TEST_F(ScreenStackTest, ASecondInstanceClosesWithTheFirstAndIsDestroyed) {
     EXPECT_EQ(stack->OpenScreenCount(), 1);
     StepSeconds(1);
     EXPECT_TRUE(first && !second && Dimness() == 0);
+}
+
+TEST_F(ScreenStackTest, WithoutAnEventHandlerScreensOpenAndCloseUnheard) {
+    Start(false);
+    const Ref<TestScreen> merge = Open("Merge");
+    StepSeconds(1);
+    EXPECT_TRUE(merge->IsInFullView() && Listens(*merge));
+    stack->CloseScreen("Merge", true);
+    StepSeconds(1);
+    EXPECT_EQ(stack->OpenScreenCount(), 1);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(ScreenStackTest, OnlyForceRemovesTheLastScreen) {

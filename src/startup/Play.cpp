@@ -1,0 +1,50 @@
+#include <csignal>
+#include <random>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "startup/Game.h"
+
+namespace Managements::Core {
+
+using Engine::Application;
+
+namespace {
+
+/// While it lives, SIGINT and SIGTERM are requests to quit, so that the game saves.
+class QuitOnSignals {
+public:
+    QuitOnSignals() {
+        Handle([](int) { Application::Current().RequestQuit(); });
+    }
+    ~QuitOnSignals() { Handle(SIG_DFL); }
+
+private:
+    static void Handle(void (*handler)(int)) {
+        std::signal(SIGINT, handler);
+        std::signal(SIGTERM, handler);
+    }
+};
+
+}  // namespace
+
+int Game::Play(std::string_view firstScene) {
+    Application application({.contentFolder = Engine::Folders::Content(PROGRAM_NAME),
+                             .dataFolder = Engine::Folders::UserData(PROGRAM_NAME),
+                             .seed = std::random_device()()});
+    const QuitOnSignals quitOnSignals;
+
+    Engine::Window::Open({.title = Engine::ProgramInfo::Read().product,
+                          .icon = application.ContentFolder() / "sprites/icons/app_icon.svg"});
+    Engine::Graphics::Get().SetDrawsEveryFrame(true);
+    Engine::AudioDevice::Get().Open();
+
+    Launch(firstScene);
+    return application.Run();
+}
+
+}  // namespace Managements::Core
