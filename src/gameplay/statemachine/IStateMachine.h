@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Prelude.h"
+#include "gameplay/statemachine/SharedSignal.h"
 
 namespace Systems::StateMachine::Abstraction {
 
@@ -51,8 +52,8 @@ class IStateMachine {
 public:
     virtual ~IStateMachine() = default;
 
-    /// The old state, null at the start, and the new one; after every change.
-    virtual Signal<IState*, IState*>& OnStateChanged() = 0;
+    /// The old state, null at the start, and the new one; after every change. Any thread may subscribe.
+    virtual SharedSignal<IState*, IState*>& OnStateChanged() = 0;
     /// Null while the machine is empty.
     virtual IState* CurrentState() const = 0;
     /// The first state that is added is entered inside this call. Throws for an id that the machine already has.

@@ -22,7 +22,7 @@ class StateMachineSystem final : public Abstraction::IStateMachine {
 public:
     using IState = Abstraction::IState;
 
-    Signal<IState*, IState*>& OnStateChanged() override { return _onStateChanged; }
+    SharedSignal<IState*, IState*>& OnStateChanged() override { return _onStateChanged; }
     IState* CurrentState() const override { return _current ? _current->State.get() : nullptr; }
     std::span<const std::shared_ptr<Abstraction::ITransition>> CurrentStateTransitions() const;
 
@@ -39,7 +39,7 @@ private:
     void DeactivateTransitions() const;
     void ChangeState(std::string_view id);
 
-    Signal<IState*, IState*> _onStateChanged;
+    SharedSignal<IState*, IState*> _onStateChanged;
     std::vector<Item> _dataTable;  ///< In the order of adding.
     Item _current;
 };

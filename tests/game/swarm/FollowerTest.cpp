@@ -58,6 +58,21 @@ TEST_F(FollowerTest, TheSwarmKillsChewsCarriesAndDelivers) {
     EXPECT_EQ(cargo, std::pair(0, capacity));
 }
 
+TEST_F(FollowerTest, TheCargoMeterCountsTheAntsThatJoinAndThoseThatHaveGone) {
+    StartOnEmptyMeadow();
+    std::pair<int, int> cargo;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnCargoChanged, Bind(&Owner(), [&](int carried, int capacity) {
+        cargo = {carried, capacity};
+    }));
+    const auto capacity = [&] { return Leader().CarrySize() + static_cast<int>(Followers().size()); };
+    PressF();
+    EXPECT_EQ(cargo, std::pair(0, capacity()));
+
+    Followers()[0]->TakeDamage(1e6f);
+    StepSeconds(Managements::Gameplay::Swarm::Follower::AntFollower::DESTROY_DELAY + 0.1f);
+    EXPECT_EQ(cargo, std::pair(0, capacity()));
+}
+
 TEST_F(FollowerTest, FortyFlowBehindTheLeaderWithoutJitterOrAllocationAndComeToRestApart) {
     StartOnEmptyMeadow();
     GrowTo(40);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "gameplay/statemachine/BaseState.h"
 #include "gameplay/statemachine/StateMachineSystem.h"
 #include "gameplay/statemachine/Transitions.h"
@@ -120,6 +123,26 @@ TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
         machine.UpdateMachine();
         EXPECT_EQ(machine.CurrentState(), expected.get());
     }
+}
+
+TEST_F(StateMachineTest, OtherThreadsMaySubscribeWhileTheMachineRuns) {
+    machine.AddState(a, {});
+    std::atomic<int> calls = 0;
+    std::vector<Action<IState*, IState*>> listeners;
+    for (int i = 0; i < 400; ++i) listeners.emplace_back(&journal, [&](IState*, IState*) { ++calls; });
+    {
+        std::vector<std::jthread> subscribers;
+        for (int thread = 0; thread < 4; ++thread) {
+            subscribers.emplace_back([&, thread] {
+                for (int i = thread; i < 400; i += 4) machine.OnStateChanged().Add(listeners[i]);
+                for (int i = thread; i < 400; i += 8) machine.OnStateChanged().Remove(listeners[i]);
+            });
+        }
+        for (int i = 0; i < 200; ++i) machine.ForceChangeState("a");
+    }
+    calls = 0;
+    machine.ForceChangeState("a");
+    EXPECT_EQ(calls, 200);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void AntManager::Update() {
         _slotUpdater->UpdateSlots(*_leader, _currentTargetNest);
     }
     if (Engine::Input::WasKeyPressed(Engine::Key::F)) _followerHandler->AddFollower(true);
+    // Ants that join, die or drop their load as they die, and a larger jaw, change the cargo without an event.
+    if (Cargo() != _reportedCargo) ReportCargo();
 }
 
 void AntManager::CheckAntsLevelUp() {
@@ -86,10 +88,14 @@ void AntManager::CheckAntsLevelUp() {
     _slotUpdater->UpdateData(followerStats);
 }
 
+std::pair<int, int> AntManager::Cargo() const {
+    return {_leader->CarryCount() + _followerHandler->GetCarryCount(),
+            _leader->CarrySize() + _followerHandler->FollowersCount()};
+}
+
 void AntManager::ReportCargo() {
-    const int carried = _leader->CarryCount() + _followerHandler->GetCarryCount();
-    const int capacity = _leader->CarrySize() + _followerHandler->FollowersCount();
-    BroadcastEvent(_event, EEventType::OnCargoChanged, carried, capacity);
+    _reportedCargo = Cargo();
+    BroadcastEvent(_event, EEventType::OnCargoChanged, _reportedCargo.first, _reportedCargo.second);
 }
 
 }  // namespace Managements::Gameplay::Swarm::AntManager

@@ -18,6 +18,8 @@ private:
     void Update() override;
     void SetNestTarget(Ref<Nest> nest) { _currentTargetNest = nest; }
     void CheckAntsLevelUp();
+    /// Carried, and capacity.
+    std::pair<int, int> Cargo() const;
     void ReportCargo();
 
     Ref<LeaderController> _leaderTemplate;
@@ -32,6 +34,7 @@ private:
     Ref<Nest> _currentTargetNest;  ///< The one that the leader stands in.
     float _slotTimer = 0;
     int _currentLevel = 0;  ///< The rank that the ants have; it never falls.
+    std::pair<int, int> _reportedCargo{-1, -1};
 
     IServiceProvider* _serviceProvider = nullptr;
     IEvent* _event = nullptr;
