@@ -26,6 +26,13 @@ TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
     }
     EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
 
+    // The rim of the mound at the edge of the screen does not count as the nest in view.
+    Teleport(NestPosition() + Vec3(0, 0, -12.5f));
+    StepSeconds(2);
+    const Transform& mound = *Service<ILocationService>().NestTransform()->Find("Mound");
+    ASSERT_TRUE(mound.GetComponent<Engine::Renderer>()->IsVisible());
+    EXPECT_TRUE(IsShown("NestIndicator"));
+
     Teleport(NestPosition());
     StepSeconds(2);
     EXPECT_FALSE(IsShown("NestIndicator"));
