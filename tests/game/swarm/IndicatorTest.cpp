@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "game/swarm/SwarmTest.h"
+#include "ui/indicators/BillboardEffect.h"
 #include "ui/indicators/IndicatorUI.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(IndicatorTest, TheBossArrowComesWithTheRankAndALowMergeDoesNotTakeItAway)
     Teleport(*Service<ILocationService>().GetNearestBoss() + Vec3(4, 0, 0));
     StepSeconds(1.1f);
     EXPECT_FALSE(IsShown("BossIndicator"));
+}
+
+TEST_F(IndicatorTest, ABillboardTurnsWithTheCameraUntilItIsDestroyed) {
+    StartOnEmptyMeadow();
+    SceneObject& sign = Spawn(R"({"components": {"BillboardEffect": {}}})");
+    sign.GetComponent<UI::BillboardEffect>()->Initialize(Provider());
+    StepFrames();
+    EXPECT_THAT(sign.GetTransform().Forward(), IsNear(Engine::Camera::Main()->GetTransform().Forward(), 1e-4f));
+
+    // Its late callback goes with it: the next one registered takes the slot after a probe's.
+    auto& tasks = Service<IUpdateTask>();
+    const Action<> probe(&Owner(), [] {});
+    const int before = tasks.RegisterLateUpdateTask(probe);
+    tasks.UnRegisterLateUpdateTask(probe);
+    Engine::Destroy(sign);
+    StepFrames();
+    EXPECT_EQ(tasks.RegisterLateUpdateTask(probe), before - 1);
+    tasks.UnRegisterLateUpdateTask(probe);
 }
 
 TEST_F(IndicatorTest, TheScreenMarkerSitsOnTheBorderNearestToTheNest) {
