@@ -252,6 +252,7 @@ public:
     Ref<Engine::AudioSource> PlaySound(std::initializer_list<ESwarmAudio>) override {
         source->SetClip(Engine::Resources::Load<Engine::AudioClip>("sounds/swarm_ant_chewing"));
         source->Play();
+        ++plays;
         return source;
     }
     Ref<Engine::AudioSource> PlaySound(std::initializer_list<Common::Enums::EUIAudio>) override { return nullptr; }
@@ -259,6 +260,7 @@ public:
     void PlayWalkSound() override {}
 
     Ref<Engine::AudioSource> source = SceneObject::Create("Sound").AddComponent<Engine::AudioSource>();
+    int plays = 0;
 };
 
 TEST_F(EnemyTest, TheChewingSoundIsStoppedOnlyWhileItsSourceIsStillItsOwn) {
@@ -268,6 +270,16 @@ TEST_F(EnemyTest, TheChewingSoundIsStoppedOnlyWhileItsSourceIsStillItsOwn) {
     StepFrames(5);
     sound.Stop();
     EXPECT_FALSE(audio.source->IsPlaying());
+
+    // A chewing that outlasts the clip plays it again; one that is still sounding is not restarted.
+    sound.Start(&audio);
+    StepSeconds(0.5f);
+    sound.Start(&audio);
+    EXPECT_EQ(audio.plays, 2);
+    StepSeconds(audio.source->Clip()->Length());
+    sound.Start(&audio);
+    EXPECT_EQ(audio.plays, 3);
+    sound.Stop();
 
     sound.Start(&audio);
     StepSeconds(audio.source->Clip()->Length() + 0.1f);
