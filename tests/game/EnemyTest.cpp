@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/WorldTest.h"
 #include "gameplay/enemies/EnemyBossReSpawnTimer.h"
 #include "gameplay/health/BitingProgressBarUI.h"
@@ -202,6 +204,26 @@ TEST_F(EnemyTest, ABossComesBackStrongerAfterItsCountdownAndStaysSoAfterARelaunc
     EXPECT_EQ(Tested()->CurrentHealth(), 140);
     EXPECT_FLOAT_EQ(Tested()->AttackDamage(), 14);
     EXPECT_THAT(bar(), ElementsAre("Lvl. 3", "7", "9"));
+}
+
+TEST_F(EnemyTest, TheBossBarStaysOnScreenWhileTheCameraIsCloseOnTheFight) {
+    KeepOnly("BossLadybird", R"("MaxHealth": 100000, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
+             R"(, "_isBoss": true)");
+    Start();
+    Leader().SetPosition(enemy->Position() + Vec3(1.4f, 0, 0));
+    StepSeconds(3);
+    ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
+
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    for (const auto& part : All<ProgressBarUIResource>().at(0)->GetSceneObject().GetComponentsInChildren<Transform>()) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
+        if (rect == nullptr) continue;
+        for (const Vec2& corner : {rect->GetRect().min, rect->GetRect().Max()}) {
+            const Vec3 onScreen = camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1));
+            EXPECT_GE(onScreen.x, 0) << part->GetSceneObject().Path();
+            EXPECT_LE(onScreen.x, Engine::Screen::Width()) << part->GetSceneObject().Path();
+        }
+    }
 }
 
 TEST_F(EnemyTest, ThePopulationFollowsThePlayerLevel) {
