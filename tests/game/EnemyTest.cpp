@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/WorldTest.h"
 #include "gameplay/enemies/EnemyBossReSpawnTimer.h"
 #include "gameplay/health/BitingProgressBarUI.h"
@@ -204,6 +206,26 @@ TEST_F(EnemyTest, ABossComesBackStrongerAfterItsCountdownAndStaysSoAfterARelaunc
     EXPECT_THAT(bar(), ElementsAre("Lvl. 3", "7", "9"));
 }
 
+TEST_F(EnemyTest, TheBossBarStaysOnScreenWhileTheCameraIsCloseOnTheFight) {
+    KeepOnly("BossLadybird", R"("MaxHealth": 100000, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
+             R"(, "_isBoss": true)");
+    Start();
+    Leader().SetPosition(enemy->Position() + Vec3(1.4f, 0, 0));
+    StepSeconds(3);
+    ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
+
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    for (const auto& part : All<ProgressBarUIResource>().at(0)->GetSceneObject().GetComponentsInChildren<Transform>()) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
+        if (rect == nullptr) continue;
+        for (const Vec2& corner : {rect->GetRect().min, rect->GetRect().Max()}) {
+            const Vec3 onScreen = camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1));
+            EXPECT_GE(onScreen.x, 0) << part->GetSceneObject().Path();
+            EXPECT_LE(onScreen.x, Engine::Screen::Width()) << part->GetSceneObject().Path();
+        }
+    }
+}
+
 TEST_F(EnemyTest, ThePopulationFollowsThePlayerLevel) {
     KeepOnly("Aphid", STURDY, R"(, "enemyCountPerLevel": [
         {"level": 1, "countDistribution": 0.5}, {"level": 1, "countDistribution": 1}, {"level": 2, "countDistribution": 0.2}
@@ -252,6 +274,7 @@ public:
     Ref<Engine::AudioSource> PlaySound(std::initializer_list<ESwarmAudio>) override {
         source->SetClip(Engine::Resources::Load<Engine::AudioClip>("sounds/swarm_ant_chewing"));
         source->Play();
+        ++plays;
         return source;
     }
     Ref<Engine::AudioSource> PlaySound(std::initializer_list<Common::Enums::EUIAudio>) override { return nullptr; }
@@ -259,6 +282,7 @@ public:
     void PlayWalkSound() override {}
 
     Ref<Engine::AudioSource> source = SceneObject::Create("Sound").AddComponent<Engine::AudioSource>();
+    int plays = 0;
 };
 
 TEST_F(EnemyTest, TheChewingSoundIsStoppedOnlyWhileItsSourceIsStillItsOwn) {
@@ -268,6 +292,16 @@ TEST_F(EnemyTest, TheChewingSoundIsStoppedOnlyWhileItsSourceIsStillItsOwn) {
     StepFrames(5);
     sound.Stop();
     EXPECT_FALSE(audio.source->IsPlaying());
+
+    // A chewing that outlasts the clip plays it again; one that is still sounding is not restarted.
+    sound.Start(&audio);
+    StepSeconds(0.5f);
+    sound.Start(&audio);
+    EXPECT_EQ(audio.plays, 2);
+    StepSeconds(audio.source->Clip()->Length());
+    sound.Start(&audio);
+    EXPECT_EQ(audio.plays, 3);
+    sound.Stop();
 
     sound.Start(&audio);
     StepSeconds(audio.source->Clip()->Length() + 0.1f);

@@ -5,16 +5,17 @@
 namespace Managements::Gameplay::Enemy {
 
 void ChewingSound::Start(Services::Abstraction::Audio::IAudioEffect* audioEffect) {
-    if (std::exchange(_isStarted, true) || audioEffect == nullptr) return;
+    if (IsPlaying() || audioEffect == nullptr) return;
 
     _source = audioEffect->PlaySound({Common::Enums::ESwarmAudio::AntChewing});
     if (_source) _borrowedUntil = Time::Now() + _source->Clip()->Length();
 }
 
 void ChewingSound::Stop() {
-    if (_source && Time::Now() < _borrowedUntil) _source->Stop();
+    if (IsPlaying()) _source->Stop();
     _source = nullptr;
-    _isStarted = false;
 }
+
+bool ChewingSound::IsPlaying() const { return _source && Time::Now() < _borrowedUntil; }
 
 }  // namespace Managements::Gameplay::Enemy

@@ -7,12 +7,13 @@ namespace Managements::Gameplay::Enemy {
 /// The sound of one spell of chewing. Its source is only borrowed, for the length of the clip.
 class ChewingSound {
 public:
-    /// Does nothing if it was started and not stopped since.
+    /// Does nothing while its clip is still playing; a chewing that outlasts the clip plays it again.
     void Start(Services::Abstraction::Audio::IAudioEffect* audioEffect);
     void Stop();
 
 private:
-    bool _isStarted = false;
+    bool IsPlaying() const;
+
     Ref<Engine::AudioSource> _source;
     double _borrowedUntil = 0;  ///< In game time.
 };

@@ -303,6 +303,8 @@ void EnemyController::OnBitten() {
 }
 
 void EnemyController::DestroyBody() {
+    if (!IsDead()) return;
+
     _isMelting = true;
     _disappearTimer = 0;
     StopBitting();

@@ -6,9 +6,12 @@ namespace UI {
 
 void BillboardEffect::Initialize(IServiceProvider& services) {
     _cameraManager = services.GetService<Managements::Camera::CameraManager>();
-    if (IUpdateTask* updateTask = services.GetService<IUpdateTask>()) {
-        updateTask->RegisterLateUpdateTask({this, &BillboardEffect::OnUpdate});
-    }
+    _updateTask = services.GetService<IUpdateTask>();
+    if (_updateTask) _updateTask->RegisterLateUpdateTask({this, &BillboardEffect::OnUpdate});
+}
+
+void BillboardEffect::OnDestroy() {
+    if (_updateTask) _updateTask->UnRegisterLateUpdateTask({this, &BillboardEffect::OnUpdate});
 }
 
 void BillboardEffect::OnUpdate() {

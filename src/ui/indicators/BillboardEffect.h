@@ -10,9 +10,11 @@ public:
     void Initialize(IServiceProvider& services) override;
 
 private:
+    void OnDestroy() override;
     void OnUpdate();
 
     Ref<Managements::Camera::CameraManager> _cameraManager;
+    Ref<IUpdateTask> _updateTask;
 };
 
 }  // namespace UI

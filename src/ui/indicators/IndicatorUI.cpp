@@ -29,10 +29,10 @@ void IndicatorUI::Initialize(IServiceProvider& services) {
 void IndicatorUI::Setup() {
     _mainCamera = Engine::Camera::Main();
     _updateTask->RegisterUpdateTask({this, &IndicatorUI::UpdateIndicator});
-    CheckTarget();
+    SetTarget();
 }
 
-void IndicatorUI::CheckTarget() {
+void IndicatorUI::SetTarget() {
     const Ref<Transform> nest = _locationService->NestTransform();
     _targetPosition.reset();
     if (nest && _indicatorType == IndicatorWorld::EIndicatorType::Nest) _targetPosition = nest->Position();

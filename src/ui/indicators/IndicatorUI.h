@@ -15,9 +15,10 @@ public:
 
     void Initialize(IServiceProvider& services) override;
     void Setup() override;
-    void CheckTarget();
+    void CheckTarget() { SetTarget(); }
 
 private:
+    void SetTarget();
     void UpdateIndicator();
 
     Ref<Engine::RectTransform> _area;

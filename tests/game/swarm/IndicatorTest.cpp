@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "game/swarm/SwarmTest.h"
+#include "ui/indicators/BillboardEffect.h"
 #include "ui/indicators/IndicatorUI.h"
 
 namespace {
@@ -26,6 +27,13 @@ TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
     }
     EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
 
+    // The rim of the mound at the edge of the screen does not count as the nest in view.
+    Teleport(NestPosition() + Vec3(0, 0, -12.5f));
+    StepSeconds(2);
+    const Transform& mound = *Service<ILocationService>().NestTransform()->Find("Mound");
+    ASSERT_TRUE(mound.GetComponent<Engine::Renderer>()->IsVisible());
+    EXPECT_TRUE(IsShown("NestIndicator"));
+
     Teleport(NestPosition());
     StepSeconds(2);
     EXPECT_FALSE(IsShown("NestIndicator"));
@@ -46,6 +54,24 @@ TEST_F(IndicatorTest, TheBossArrowComesWithTheRankAndALowMergeDoesNotTakeItAway)
     Teleport(*Service<ILocationService>().GetNearestBoss() + Vec3(4, 0, 0));
     StepSeconds(1.1f);
     EXPECT_FALSE(IsShown("BossIndicator"));
+}
+
+TEST_F(IndicatorTest, ABillboardTurnsWithTheCameraUntilItIsDestroyed) {
+    StartOnEmptyMeadow();
+    SceneObject& sign = Spawn(R"({"components": {"BillboardEffect": {}}})");
+    sign.GetComponent<UI::BillboardEffect>()->Initialize(Provider());
+    StepFrames();
+    EXPECT_THAT(sign.GetTransform().Forward(), IsNear(Engine::Camera::Main()->GetTransform().Forward(), 1e-4f));
+
+    // Its late callback goes with it: the next one registered takes the slot after a probe's.
+    auto& tasks = Service<IUpdateTask>();
+    const Action<> probe(&Owner(), [] {});
+    const int before = tasks.RegisterLateUpdateTask(probe);
+    tasks.UnRegisterLateUpdateTask(probe);
+    Engine::Destroy(sign);
+    StepFrames();
+    EXPECT_EQ(tasks.RegisterLateUpdateTask(probe), before - 1);
+    tasks.UnRegisterLateUpdateTask(probe);
 }
 
 TEST_F(IndicatorTest, TheScreenMarkerSitsOnTheBorderNearestToTheNest) {
