@@ -192,6 +192,19 @@ TEST_F(ProgressionTest, EggsGrowDearerEverMoreSlowlyAndTheHighestAntIsTheRank) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid index 98")));
 }
 
+TEST_F(ProgressionTest, ARankThatATableLacksIsNamedWithItsTable) {
+    WriteTable("LeaderSwarmDataCollection", R"({"type": "DataCollection", "_collection": [
+        {"type": "SwarmData", "Level": 1, "Count": 3}, {"type": "SwarmData", "Level": 3, "Count": 7}]})");
+    LaunchToLevel();
+    Swarm().SaveAntAtGrid("grid1", 3);
+    EXPECT_EQ(Swarm().GetSwarmStat(Leader).SwarmGroupCounts, 7);
+
+    Swarm().SaveAntAtGrid("grid1", 2);
+    EXPECT_THAT([] { Swarm().GetSwarmStat(Leader); },
+                testing::ThrowsMessage<Engine::NullReferenceError>("LeaderSwarmDataCollection has no row for rank 2"));
+    EXPECT_EQ(Swarm().GetSwarmStat(Follower).Level, 2);
+}
+
 TEST_F(ProgressionTest, EachStatAppliesItsIncrementInItsOwnWay) {
     std::vector<std::string> tables;
     for (const char* stat : {"MoveSpeed", "AttackSpeed", "Damage", "Regen", "Carry", "ChewingTime"}) {

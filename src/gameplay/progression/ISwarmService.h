@@ -26,6 +26,7 @@ public:
     virtual Ref<Data::AntStat::SwarmData> GetFollowerSwarmData(int level) const = 0;
     /// Null for a level that is not in the table.
     virtual Ref<Data::AntStat::SwarmData> GetLeaderSwarmData(int level) const = 0;
+    /// Throws, naming the table, if it has no row for the rank.
     virtual Core::Gameplay::Swarm::SwarmStats GetSwarmStat(ESwarmType swarmType) const = 0;
     /// The leader and the followers share one table of bodies.
     virtual Ref<AntBody> GetAntModelTemplate(int level, ESwarmType swarmType) const = 0;

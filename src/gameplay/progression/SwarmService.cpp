@@ -51,7 +51,14 @@ SwarmStats SwarmService::GetSwarmStat(ESwarmType swarmType) const {
     using enum EUpgradeType;
     if (swarmType == ESwarmType::None) throw std::invalid_argument("Only the leader and the followers have stats");
     const int rank = GetHighestAntInGrids();
-    const SwarmData& row = *(swarmType == ESwarmType::Leader ? GetLeaderSwarmData(rank) : GetFollowerSwarmData(rank));
+    const bool isLeader = swarmType == ESwarmType::Leader;
+    const Ref<SwarmData> found = isLeader ? GetLeaderSwarmData(rank) : GetFollowerSwarmData(rank);
+    if (!found) {
+        const std::string_view table =
+            isLeader ? VariableKey::LEADER_MERGE_DATA_COLLECTION : VariableKey::FOLLOWER_MERGE_DATA_COLLECTION;
+        throw Engine::NullReferenceError(fmt::format("{} has no row for rank {}", table, rank));
+    }
+    const SwarmData& row = *found;
     const ISwarmUpgradeService& upgrades = *_swarmUpgradeService;
     return {.SwarmHealth = row.Health,
             .SwarmCarrySize = static_cast<int>(upgrades.GetCurrentStat(Carry, swarmType)),
