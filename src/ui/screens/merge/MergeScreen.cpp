@@ -73,6 +73,11 @@ void MergeScreen::RegisterTutorialItems() {
         {"FirstSlot", first->GetSceneObject(), first->GetTransform(), nullptr, EArrowDirection::UpToDown});
 }
 
+void MergeScreen::SetSideButtonStateForTutorial(bool value) {
+    _buySection->SetSideButtonStateForTutorial(value);
+    _closeButton->GetSceneObject().SetActive(value);
+}
+
 void MergeScreen::OnShow(Action<> onClose, bool showAnimation) {
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
     _buySection->OnShow({this, &MergeScreen::OnUpgradeBought});
