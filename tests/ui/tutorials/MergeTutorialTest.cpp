@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/ISwarmService.h"
-#include "support/GameTest.h"
 #include "playtest/Pointer.h"
+#include "support/GameTest.h"
 #include "ui/screens/merge/MergeScreen.h"
 #include "ui/tutorials/MergeUiTutorial.h"
 #include "ui/tutorials/UiTutorialController.h"
@@ -60,6 +60,14 @@ protected:
     }
     static SceneObject& EggButton() { return Screen().GetBuySection()->EggButton()->GetSceneObject(); }
     static SceneObject& UpgradeButton() { return Screen().GetBuySection()->UpgradeButton()->GetSceneObject(); }
+    /// How far the tip of the arrow is from the middle of the control's top edge, in screen points.
+    static float ArrowOffTopOf(const SceneObject& control) {
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(control.GetTransform());
+        const Vec2 top = rect.TransformPoint(Vec3(rect.GetRect().Center().x, rect.GetRect().Max().y, 0));
+        const Ref<UiTutorialArrow> arrow = control.GetComponentInChildren<UiTutorialArrow>();
+        return arrow ? glm::distance(Vec2(arrow->GetTransform().Position()), top)
+                     : std::numeric_limits<float>::infinity();
+    }
     static Ref<MergeTutorialArrow> Hand() { return Screen().GetComponentInChildren<MergeTutorialArrow>(); }
     /// The screen point of the hand's finger.
     static Vec2 Finger() { return Vec2(Hand()->GetTransform().Find("Hand")->Position()); }
@@ -97,6 +105,7 @@ TEST_F(MergeTutorialTest, LeadsFromTheHudThroughTwoEggsToAMergeAndLetsGo) {
     for (int egg = 0; egg < MergeUiTutorial::EGGS_TO_CRACK; ++egg) {
         SCOPED_TRACE(egg);
         EXPECT_EQ(Focus(), EggButton().Name() + " over the blocker");
+        EXPECT_LT(ArrowOffTopOf(EggButton()), 1);
         EXPECT_FALSE(Pointer::CanReach(Named("CloseButton")));
         TapFocus();
         ASSERT_TRUE(Item(egg) && Item(egg)->IsEgg());
@@ -172,12 +181,13 @@ TEST_F(MergeTutorialTest, TheSwarmLevelTutorialPointsOnTheBoardOnlyWhileThereIsS
         std::string settings;
         std::function<void()> learnt;
         std::function<SceneObject&()> target;
+        bool isButton;
     } cases[] = {
-        {R"("_showUpgradeButton": true)", [] { Swarm().LevelUpEgg(); }, UpgradeButton},
+        {R"("_showUpgradeButton": true)", [] { Swarm().LevelUpEgg(); }, UpgradeButton, true},
         {R"("_showSlotButton": true)", [] { Swarm().BuyGrid(Swarm().GetGridsData(4)->ID); },
-         []() -> SceneObject& { return Screen().GetGridController()->GridItems()[0]->GetSceneObject(); }},
+         []() -> SceneObject& { return Screen().GetGridController()->GridItems()[0]->GetSceneObject(); }, false},
     };
-    for (const auto& [settings, learnt, target] : cases) {
+    for (const auto& [settings, learnt, target, isButton] : cases) {
         SCOPED_TRACE(settings);
         StartWith(fmt::format(R"({{"type": "SwarmLevelUITutorial", {}}})", settings));
         // The egg level can be raised from rank 4 on.
@@ -191,6 +201,9 @@ TEST_F(MergeTutorialTest, TheSwarmLevelTutorialPointsOnTheBoardOnlyWhileThereIsS
         EXPECT_EQ(Controller().TargetObject(), &target());
         EXPECT_EQ(Focus(), target().Name()) << "pointed at, and nothing is blocked";
         EXPECT_TRUE(Pointer::CanReach(target()));
+        if (isButton) {
+            EXPECT_LT(ArrowOffTopOf(target()), 1);
+        }
 
         Pointer::Tap(Named("CloseButton"));
         StepSeconds(0.6f);
