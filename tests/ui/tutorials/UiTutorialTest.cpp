@@ -1,7 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/SceneManager.h"
-#include "support/GameTest.h"
 #include "playtest/Pointer.h"
+#include "support/GameTest.h"
 #include "ui/screenstack/BaseScreenItem.h"
 #include "ui/tutorials/SwarmLevelUITutorial.h"
 #include "ui/tutorials/UiTutorialController.h"
