@@ -59,6 +59,15 @@ protected:
         throw std::out_of_range(std::string(name));
     }
     static SceneObject& EggButton() { return Screen().GetBuySection()->EggButton()->GetSceneObject(); }
+    static SceneObject& UpgradeButton() { return Screen().GetBuySection()->UpgradeButton()->GetSceneObject(); }
+    /// How far the tip of the arrow is from the middle of the control's top edge, in screen points.
+    static float ArrowOffTopOf(const SceneObject& control) {
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(control.GetTransform());
+        const Vec2 top = rect.TransformPoint(Vec3(rect.GetRect().Center().x, rect.GetRect().Max().y, 0));
+        const Ref<UiTutorialArrow> arrow = control.GetComponentInChildren<UiTutorialArrow>();
+        return arrow ? glm::distance(Vec2(arrow->GetTransform().Position()), top)
+                     : std::numeric_limits<float>::infinity();
+    }
     static Ref<MergeTutorialArrow> Hand() { return Screen().GetComponentInChildren<MergeTutorialArrow>(); }
     /// The screen point of the hand's finger.
     static Vec2 Finger() { return Vec2(Hand()->GetTransform().Find("Hand")->Position()); }
@@ -96,6 +105,7 @@ TEST_F(MergeTutorialTest, LeadsFromTheHudThroughTwoEggsToAMergeAndLetsGo) {
     for (int egg = 0; egg < MergeUiTutorial::EGGS_TO_CRACK; ++egg) {
         SCOPED_TRACE(egg);
         EXPECT_EQ(Focus(), EggButton().Name() + " over the blocker");
+        EXPECT_LT(ArrowOffTopOf(EggButton()), 1);
         EXPECT_FALSE(Pointer::CanReach(Named("CloseButton")));
         TapFocus();
         ASSERT_TRUE(Item(egg) && Item(egg)->IsEgg());
@@ -109,6 +119,7 @@ TEST_F(MergeTutorialTest, LeadsFromTheHudThroughTwoEggsToAMergeAndLetsGo) {
     EXPECT_EQ(Focus(), "");
     ASSERT_TRUE(Hand());
     EXPECT_FALSE(EggButton().ActiveSelf());
+    EXPECT_FALSE(Named("CloseButton").ActiveSelf());
     EXPECT_TRUE(Visits(0));
     EXPECT_TRUE(Visits(1));
 
@@ -121,11 +132,13 @@ TEST_F(MergeTutorialTest, LeadsFromTheHudThroughTwoEggsToAMergeAndLetsGo) {
     EXPECT_TRUE(Visits(0));
 
     const Ref<SceneObject> eggButton = &EggButton();
+    const Ref<SceneObject> upgradeButton = &UpgradeButton();
     Drag(2, Item(0)->GetSceneObject());
     EXPECT_EQ(Swarm().GetHighestAntInGrids(), 2);
     EXPECT_EQ(Stack().LastScreen()->ScreenName(), "RankUpScreen");
     EXPECT_FALSE(Engine::SceneManager::Get().FindComponent<MergeTutorialArrow>());
     EXPECT_TRUE(eggButton->ActiveSelf());
+    EXPECT_FALSE(upgradeButton->ActiveSelf()) << "still locked at rank 2";
     EXPECT_EQ(Focus(), "");
 }
 
@@ -142,12 +155,15 @@ TEST_F(MergeTutorialTest, TheSideButtonsHideOnlyWhileTheBoardHoldsAPairThatCanMe
     EXPECT_TRUE(Visits(3));
     EXPECT_FALSE(Visits(0));
     EXPECT_FALSE(EggButton().ActiveSelf());
+    EXPECT_FALSE(Named("CloseButton").ActiveSelf());
 
-    // Thrown away, one of the pair leaves nothing to merge, and the player every button.
+    // Thrown away, one of the pair leaves nothing to merge, and the player every button but the locked one.
     Drag(3, Named("Trash"));
     ASSERT_FALSE(Item(3));
     EXPECT_FALSE(Hand());
-    EXPECT_TRUE(EggButton().ActiveSelf());
+    EXPECT_TRUE(Pointer::CanReach(EggButton()));
+    EXPECT_TRUE(Pointer::CanReach(Named("CloseButton")));
+    EXPECT_FALSE(UpgradeButton().ActiveSelf()) << "locked up to rank 3";
 }
 
 TEST_F(MergeTutorialTest, WithoutMeatForAnEggThePlayerIsLetGo) {
@@ -165,15 +181,17 @@ TEST_F(MergeTutorialTest, TheSwarmLevelTutorialPointsOnTheBoardOnlyWhileThereIsS
         std::string settings;
         std::function<void()> learnt;
         std::function<SceneObject&()> target;
+        bool isButton;
     } cases[] = {
-        {R"("_showUpgradeButton": true)", [] { Swarm().LevelUpEgg(); },
-         []() -> SceneObject& { return Screen().GetBuySection()->UpgradeButton()->GetSceneObject(); }},
+        {R"("_showUpgradeButton": true)", [] { Swarm().LevelUpEgg(); }, UpgradeButton, true},
         {R"("_showSlotButton": true)", [] { Swarm().BuyGrid(Swarm().GetGridsData(4)->ID); },
-         []() -> SceneObject& { return Screen().GetGridController()->GridItems()[0]->GetSceneObject(); }},
+         []() -> SceneObject& { return Screen().GetGridController()->GridItems()[0]->GetSceneObject(); }, false},
     };
-    for (const auto& [settings, learnt, target] : cases) {
+    for (const auto& [settings, learnt, target, isButton] : cases) {
         SCOPED_TRACE(settings);
         StartWith(fmt::format(R"({{"type": "SwarmLevelUITutorial", {}}})", settings));
+        // The egg level can be raised from rank 4 on.
+        Swarm().SaveAntAtGrid("grid1", 4);
         // An earlier mission has shown the button.
         BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
         StepFrames();
@@ -182,6 +200,10 @@ TEST_F(MergeTutorialTest, TheSwarmLevelTutorialPointsOnTheBoardOnlyWhileThereIsS
         StepSeconds(0.6f);
         EXPECT_EQ(Controller().TargetObject(), &target());
         EXPECT_EQ(Focus(), target().Name()) << "pointed at, and nothing is blocked";
+        EXPECT_TRUE(Pointer::CanReach(target()));
+        if (isButton) {
+            EXPECT_LT(ArrowOffTopOf(target()), 1);
+        }
 
         Pointer::Tap(Named("CloseButton"));
         StepSeconds(0.6f);

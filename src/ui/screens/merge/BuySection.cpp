@@ -16,7 +16,7 @@ using Common::Enums::EUIAudio;
 namespace {
 
 constexpr float EGG_LEVEL_ANIMATION_SECONDS = 0.65f;
-/// The egg level can be raised from this rank on.
+/// The egg level can be raised once the rank is above this one.
 constexpr int UPGRADE_UNLOCK_RANK = 3;
 
 }  // namespace
@@ -97,8 +97,10 @@ void BuySection::SetTrashBinVisibility(bool visible) {
 }
 
 void BuySection::SetSideButtonStateForTutorial(bool value) {
-    _upgradeButton->GetSceneObject().SetActive(value);
-    _generateEgg->GetSceneObject().SetActive(value);
+    // Shown again, each button takes back the state it had: a locked egg-level button stays hidden, and so do both
+    // while the trash is out.
+    _upgradeButton->GetSceneObject().SetActive(value && _isUpgradeButtonUnlocked && !_isTrashVisible);
+    _generateEgg->GetSceneObject().SetActive(value && !_isTrashVisible);
 }
 
 void BuySection::OnClickEggButton() {

@@ -62,15 +62,15 @@ void MergeScreen::OnInitialized() {
 }
 
 void MergeScreen::RegisterTutorialItems() {
-    const Ref<Engine::Button> buy = _buySection->EggButton();
-    const Ref<Engine::Button> upgrade = _buySection->UpgradeButton();
-    _tutorialData->AddUiTutorialDataItem(
-        {"BuyButton", buy->GetSceneObject(), buy->GetTransform(), buy, EArrowDirection::UpToDown});
-    _tutorialData->AddUiTutorialDataItem(
-        {"UpgradeButton", upgrade->GetSceneObject(), upgrade->GetTransform(), upgrade, EArrowDirection::UpToDown});
+    // The buttons are authored with the screen; the first cell is known only once the board has sorted its cells.
     const Ref<GridItem> first = _gridController->GridItems().front();
     _tutorialData->AddUiTutorialDataItem(
         {"FirstSlot", first->GetSceneObject(), first->GetTransform(), nullptr, EArrowDirection::UpToDown});
+}
+
+void MergeScreen::SetSideButtonStateForTutorial(bool value) {
+    _buySection->SetSideButtonStateForTutorial(value);
+    _closeButton->GetSceneObject().SetActive(value);
 }
 
 void MergeScreen::OnShow(Action<> onClose, bool showAnimation) {

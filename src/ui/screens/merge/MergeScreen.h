@@ -27,8 +27,8 @@ public:
 
     /// The first egg on the board in cell order, or null.
     Ref<SwarmItem> GetEggSwarmItem() const { return _gridController->GetFirstEggButton(); }
-    /// Shows or hides the egg and egg-level buttons.
-    void SetSideButtonStateForTutorial(bool value) { _buySection->SetSideButtonStateForTutorial(value); }
+    /// Hides the egg, egg-level and close buttons, or shows them again as they were.
+    void SetSideButtonStateForTutorial(bool value);
     /// Every ant on the board in cell order, found as the range is walked.
     auto GetMergeableSwarmItems() const { return _gridController->GetMergeableSwarmItems(); }
 
