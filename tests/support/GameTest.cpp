@@ -23,3 +23,11 @@ void GameTest::Relaunch(std::uint64_t seed) {
     RestartApplication(seed);
     Launch();
 }
+
+Ref<Transform> FindBelow(const Transform& root, std::string_view name) {
+    for (Transform* child : root.Children()) {
+        if (child->GetSceneObject().Name() == name) return *child;
+        if (const Ref<Transform> found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}

@@ -34,3 +34,6 @@ protected:
 private:
     Object _owner;
 };
+
+/// The first object of that name anywhere below `root`, depth first; null if there is none.
+Ref<Transform> FindBelow(const Transform& root, std::string_view name);

@@ -26,14 +26,6 @@ public:
     std::string_view ScreenName() const override { return MergeScreen::RANK_UP_SCREEN_NAME; }
 };
 
-Ref<Transform> FindBelow(const Transform& root, std::string_view name) {
-    for (Transform* child : root.Children()) {
-        if (child->GetSceneObject().Name() == name) return *child;
-        if (const Ref<Transform> found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 class MergeScreenTest : public GameTest {
 protected:
     MergeScreenTest() {

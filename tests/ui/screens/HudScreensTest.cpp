@@ -1,0 +1,245 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/contracts/ISettingService.h"
+#include "gameplay/progression/ICurrencyService.h"
+#include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/swarm/VirtualJoystick.h"
+#include "gameplay/world/ILocationService.h"
+#include "playtest/Pointer.h"
+#include "support/GameTest.h"
+#include "ui/screens/hud/MainMenuScreen.h"
+#include "ui/screens/settings/CustomToggle.h"
+#include "ui/screens/settings/SettingScreen.h"
+#include "ui/screens/upgrade/SwarmUpgradeScreen.h"
+#include "ui/screenstack/IScreenStack.h"
+
+namespace {
+
+using Korvane::UIDomain::Abstraction::IScreenStack;
+using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::IProgressService;
+using Services::Abstraction::ISettingService;
+using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using UI::Screen::SettingScreen;
+using UI::Screen::Upgrade::SwarmUpgradeScreen;
+
+/// The HUD and the screens that its buttons open, driven by taps alone.
+class HudScreensTest : public GameTest {
+protected:
+    static Transform& Hud() {
+        return Engine::SceneManager::Get().FindComponent<UI::Screen::HUD::MainMenuScreen>()->GetTransform();
+    }
+    static SceneObject& Below(const Transform& root, std::string_view name) {
+        const Ref<Transform> found = FindBelow(root, name);
+        if (!found) throw std::runtime_error(fmt::format("nothing is named {}", name));
+        return found->GetSceneObject();
+    }
+    static SceneObject& HudChild(std::string_view path) { return Hud().Find(path)->GetSceneObject(); }
+    static std::string HudText(std::string_view path) { return HudChild(path).GetComponent<Engine::Label>()->Text(); }
+    static float Fill() { return HudChild("HUD/Profile/Bar/Fill").GetComponent<Engine::Image>()->FillAmount(); }
+    static SceneObject& LevelUpPanel() { return HudChild("LevelUpPanel"); }
+    static SceneObject& Confirm() { return Below(LevelUpPanel().GetTransform(), "ConfirmButton"); }
+    static IProgressService& Progress() { return Service<IProgressService>(); }
+    static ICurrencyService& Wallet() { return Service<ICurrencyService>(); }
+    static IScreenStack& Stack() { return Service<IScreenStack>(); }
+
+    /// Experience from the mission card, as a claimed mission gives it.
+    static void GainXp(int amount) {
+        BroadcastEvent(&Service<IEvent>(), EEventType::OnGetResource, EResource::XP, amount,
+                       Service<Services::Abstraction::ILocationService>().MissionUITransform());
+    }
+    /// Counts what the level-up panel pays: every announcement that is not experience.
+    void CountRewards() {
+        ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
+                      Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
+                          if (resource != EResource::XP) rewards.push_back(amount);
+                      }));
+    }
+    /// Taps a HUD button, which a new player's game shows only once its tutorial has come.
+    void TapHudButton(std::string_view name) {
+        BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string(name));
+        StepFrames(2);
+        SceneObject& button = Below(Hud(), name);
+        ASSERT_TRUE(Pointer::CanReach(button)) << name;
+        Pointer::Tap(button);
+        StepSeconds(0.6f);
+    }
+
+    std::vector<int> rewards;
+};
+
+TEST_F(HudScreensTest, ExperienceLandingInQuickSuccessionLevelsUpOnceAndTheConfirmPaysOnce) {
+    Launch();
+    CountRewards();
+    const int level = Progress().CurrentLevel();
+    const int needed = Progress().CurrentLevelProgressNeeded() - Progress().CurrentProgress();
+    ASSERT_GT(needed, 4);
+    // Four icons, a frame apart, that together overfill the bar by 3.
+    for (int i = 0; i < 4; ++i) {
+        GainXp(i < 3 ? needed / 4 : needed - 3 * (needed / 4) + 3);
+        StepFrames();
+    }
+    StepSeconds(1.5f);
+    ASSERT_EQ(Progress().CurrentLevel(), level + 1);
+    ASSERT_TRUE(LevelUpPanel().ActiveSelf()) << "the landed experience filled the bar";
+    StepSeconds(1.5f);
+    EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(level + 1));
+
+    // A double tap, and a third tap while the panel closes.
+    const Engine::Vec2 button = Pointer::CenterOf(Confirm());
+    for (int i = 0; i < 2; ++i) {
+        Engine::Input::InjectPointer(Engine::PointerEvent::Kind::Press, button);
+        Engine::Input::InjectPointer(Engine::PointerEvent::Kind::Release, button);
+    }
+    StepFrames();
+    Pointer::Tap(button);
+    StepSeconds(3);
+    EXPECT_EQ(rewards, std::vector{Progress().GetReward().RewardCount});
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf());
+    EXPECT_EQ(HudText("HUD/Profile/Level/Number"), std::to_string(level + 1));
+    EXPECT_EQ(HudText("HUD/Profile/Bar/Label"), fmt::format("3/{}", Progress().CurrentLevelProgressNeeded()));
+    EXPECT_NEAR(Fill(), 3.0f / static_cast<float>(Progress().CurrentLevelProgressNeeded()), 1e-4f);
+    EXPECT_EQ(Stack().OpenScreenCount(), 1);
+}
+
+TEST_F(HudScreensTest, AGainOfSeveralLevelsShowsWhatHasLandedInTheNewLevel) {
+    Launch();
+    CountRewards();
+    const int level = Progress().CurrentLevel();
+    GainXp(Progress().CurrentLevelProgressNeeded() * 5);
+    StepSeconds(3);
+    const int reached = Progress().CurrentLevel();
+    ASSERT_GT(reached, level + 1);
+    ASSERT_TRUE(LevelUpPanel().ActiveSelf());
+    EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(reached));
+
+    Pointer::Tap(Confirm());
+    StepSeconds(3);
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "one panel for the whole gain";
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(HudText("HUD/Profile/Level/Number"), std::to_string(reached));
+    EXPECT_EQ(HudText("HUD/Profile/Bar/Label"),
+              fmt::format("{}/{}", Progress().CurrentProgress(), Progress().CurrentLevelProgressNeeded()));
+    EXPECT_NEAR(
+        Fill(),
+        static_cast<float>(Progress().CurrentProgress()) / static_cast<float>(Progress().CurrentLevelProgressNeeded()),
+        1e-4f);
+}
+
+TEST_F(HudScreensTest, AtTheLastLevelTheBarStaysFullAndThePanelNeverReturns) {
+    Launch();
+    Progress().AddProgress(1'000'000'000);
+    ASSERT_EQ(Progress().CurrentLevel(), Progress().MaxLevel());
+    Relaunch();
+    CountRewards();
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "on launch " << run;
+        EXPECT_FLOAT_EQ(Fill(), 1);
+        GainXp(50);
+        StepSeconds(3);
+        EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "after a gain, launch " << run;
+        EXPECT_FLOAT_EQ(Fill(), 1);
+        EXPECT_EQ(HudText("HUD/Profile/Level/Number"), std::to_string(Progress().MaxLevel()));
+        if (run > 0) break;
+        Relaunch();
+        CountRewards();
+    }
+    EXPECT_TRUE(rewards.empty());
+}
+
+TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::DNA, 100'000);
+    Wallet().AddCurrency(ECurrencyType::Meat, 100'000);
+    TapHudButton("UpgradeButton");
+    const auto& screen = *Stack().FindScreenInStack<SwarmUpgradeScreen>(SwarmUpgradeScreen::SCREEN_NAME);
+    ASSERT_EQ(Stack().LastScreen()->ScreenName(), SwarmUpgradeScreen::SCREEN_NAME);
+
+    // The first leader stat that the new swarm's rank unlocks, and its row.
+    auto& upgrades = Service<ISwarmUpgradeService>();
+    const auto& leader = upgrades.LeaderSwarmUpgradeData();
+    const auto unlocked = std::ranges::find_if(leader, [&](const auto& data) {
+        return upgrades.IsLevelReachedToUnlock(*data) &&
+               !upgrades.IsReachedMaxLevel(data->UpgradeType, data->swarmType);
+    });
+    ASSERT_NE(unlocked, leader.end());
+    const auto& data = **unlocked;
+    const Transform& row = *Below(screen.GetTransform(), "LeaderRows")
+                                .GetTransform()
+                                .Children()[static_cast<std::size_t>(unlocked - leader.begin())];
+    const int before = upgrades.GetUpgradeLevel(data.UpgradeType, data.swarmType);
+    const auto price = *upgrades.GetSwarmUpgradeCost(data.UpgradeType, data.swarmType);
+    const int balance = Wallet().GetCurrency(price.CurrencyType);
+
+    SceneObject& buy = Below(row, "BuyButton");
+    ASSERT_TRUE(Pointer::CanReach(buy));
+    Pointer::Tap(buy);
+    StepSeconds(0.5f);
+    EXPECT_EQ(upgrades.GetUpgradeLevel(data.UpgradeType, data.swarmType), before + 1);
+    EXPECT_EQ(Wallet().GetCurrency(price.CurrencyType), balance - price.Amount);
+    EXPECT_EQ(Below(row, "Level").GetComponent<Engine::Label>()->Text(),
+              fmt::format("Level {} / {}", before + 2, data.UpgradeInfo.size()));
+
+    Pointer::Tap(Below(screen.GetTransform(), "CloseButton"));
+    StepSeconds(0.6f);
+    EXPECT_EQ(Stack().OpenScreenCount(), 1);
+    Pointer::Hold(Engine::Vec2(300, 900), Engine::Vec2(400, 1000));
+    EXPECT_NE(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0)) << "the closed screen no longer holds the taps";
+    Pointer::Release(Engine::Vec2(400, 1000));
+
+    const auto [stat, swarm] = std::pair(data.UpgradeType, data.swarmType);
+    const int dna = Wallet().GetCurrency(ECurrencyType::DNA);
+    const int meat = Wallet().GetCurrency(ECurrencyType::Meat);
+    Relaunch();
+    EXPECT_EQ(Service<ISwarmUpgradeService>().GetUpgradeLevel(stat, swarm), before + 1);
+    EXPECT_EQ(Wallet().GetCurrency(ECurrencyType::DNA), dna);
+    EXPECT_EQ(Wallet().GetCurrency(ECurrencyType::Meat), meat);
+    EXPECT_EQ(HudText("HUD/Counters/DnaCounter/Amount"), std::to_string(dna));
+}
+
+TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
+    Launch();
+    std::vector<bool> music;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnMusicStateChanged,
+                  Bind(&Owner(), [&music](bool value) { music.push_back(value); }));
+    ASSERT_TRUE(Service<ISettingService>().IsMusicOn());
+    ASSERT_TRUE(Service<ISettingService>().IsVibrateOn());
+
+    SceneObject& settings = Below(Hud(), "SettingsButton");
+    Pointer::Tap(settings);
+    StepSeconds(0.6f);
+    auto* screen = &*Stack().FindScreenInStack<SettingScreen>(SettingScreen::SCREEN_NAME);
+    ASSERT_EQ(Stack().LastScreen()->ScreenName(), SettingScreen::SCREEN_NAME);
+    Pointer::Hold(Engine::Vec2(20, 20), Engine::Vec2(200, 300));
+    EXPECT_EQ(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0)) << "the stick never hears the screen";
+    Pointer::Release(Engine::Vec2(200, 300));
+
+    Pointer::Tap(Below(screen->GetTransform(), "MusicToggle"));
+    Pointer::Tap(Below(screen->GetTransform(), "VibrationToggle"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(music, std::vector{false});
+    EXPECT_FALSE(Service<ISettingService>().IsMusicOn());
+    EXPECT_TRUE(Service<ISettingService>().IsSfxOn());
+    EXPECT_FALSE(Service<ISettingService>().IsVibrateOn());
+
+    // The play button closes it as the close button does.
+    Pointer::Tap(Below(screen->GetTransform(), "PlayButton"));
+    StepSeconds(0.6f);
+    EXPECT_EQ(Stack().OpenScreenCount(), 1);
+
+    Relaunch();
+    EXPECT_FALSE(Service<ISettingService>().IsMusicOn());
+    EXPECT_TRUE(Service<ISettingService>().IsSfxOn());
+    EXPECT_FALSE(Service<ISettingService>().IsVibrateOn());
+    Pointer::Tap(Below(Hud(), "SettingsButton"));
+    StepSeconds(0.6f);
+    screen = &*Stack().FindScreenInStack<SettingScreen>(SettingScreen::SCREEN_NAME);
+    const SceneObject& toggle = Below(screen->GetTransform(), "MusicToggle");
+    EXPECT_FALSE(toggle.GetComponent<UI::Tools::CustomToggle>()->Value());
+    EXPECT_FALSE(Below(toggle.GetTransform(), "On").ActiveSelf()) << "shown in its off pose";
+    EXPECT_TRUE(Below(toggle.GetTransform(), "Off").ActiveSelf());
+}
+
+}  // namespace
