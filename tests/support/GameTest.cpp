@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 
+#include "engine/canvas/Label.h"
+#include "engine/scene/SceneManager.h"
 #include "playtest/Launch.h"
 #include "startup/Game.h"
+#include "ui/screenstack/Toast.h"
 
 namespace Game = Managements::Core::Game;
 
@@ -30,4 +33,9 @@ Ref<Transform> FindBelow(const Transform& root, std::string_view name) {
         if (const Ref<Transform> found = FindBelow(*child, name)) return found;
     }
     return nullptr;
+}
+
+std::string ShownToast() {
+    const auto toast = Engine::SceneManager::Get().FindComponent<UI::Toast>();
+    return toast ? toast->GetSceneObject().GetComponentInChildren<Engine::Label>()->Text() : "";
 }

@@ -37,3 +37,5 @@ private:
 
 /// The first object of that name anywhere below `root`, depth first; null if there is none.
 Ref<Transform> FindBelow(const Transform& root, std::string_view name);
+/// The message of the toast on the screen, if there is one.
+std::string ShownToast();

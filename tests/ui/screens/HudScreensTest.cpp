@@ -58,13 +58,44 @@ protected:
                       }));
     }
     /// Taps a HUD button, which a new player's game shows only once its tutorial has come.
-    void TapHudButton(std::string_view name) {
+    /// Taps a HUD button, which a new player's game shows only once its tutorial has come; `taps` within one frame.
+    void TapHudButton(std::string_view name, int taps = 1) {
         BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string(name));
         StepFrames(2);
         SceneObject& button = Below(Hud(), name);
         ASSERT_TRUE(Pointer::CanReach(button)) << name;
-        Pointer::Tap(button);
+        for (int i = 0; i < taps; ++i) {
+            Engine::Input::InjectPointer(Engine::PointerEvent::Kind::Press, Pointer::CenterOf(button));
+            Engine::Input::InjectPointer(Engine::PointerEvent::Kind::Release, Pointer::CenterOf(button));
+        }
         StepSeconds(0.6f);
+    }
+    static SwarmUpgradeScreen& UpgradeScreen() {
+        return *Stack().FindScreenInStack<SwarmUpgradeScreen>(SwarmUpgradeScreen::SCREEN_NAME);
+    }
+    /// The row of that stat's table entry.
+    static const Transform& Row(const Services::Data::Swarm::SwarmUpgradeData& data) {
+        auto& upgrades = Service<ISwarmUpgradeService>();
+        const bool isLeader = data.swarmType == ESwarmType::Leader;
+        const auto& table = isLeader ? upgrades.LeaderSwarmUpgradeData() : upgrades.FollowerSwarmUpgradeData();
+        const auto index = std::ranges::find(table, &data, [](const auto& entry) { return &*entry; }) - table.begin();
+        return *Below(UpgradeScreen().GetTransform(), isLeader ? "LeaderRows" : "SwarmRows")
+                    .GetTransform()
+                    .Children()[static_cast<std::size_t>(index)];
+    }
+    /// The first stat of either table for which `pick` holds.
+    template <class Pick>
+    static const Services::Data::Swarm::SwarmUpgradeData* FindStat(Pick pick) {
+        auto& upgrades = Service<ISwarmUpgradeService>();
+        for (const auto* table : {&upgrades.LeaderSwarmUpgradeData(), &upgrades.FollowerSwarmUpgradeData()}) {
+            for (const auto& data : *table) {
+                if (pick(*data)) return &*data;
+            }
+        }
+        return nullptr;
+    }
+    static SceneObject& DimPanel() {
+        return Below(Engine::SceneManager::Get().FindWithTag("ScreenCanvas")->GetTransform(), "ScreensBlackScreen");
     }
 
     std::vector<int> rewards;
@@ -153,9 +184,10 @@ TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
     Launch();
     Wallet().AddCurrency(ECurrencyType::DNA, 100'000);
     Wallet().AddCurrency(ECurrencyType::Meat, 100'000);
-    TapHudButton("UpgradeButton");
-    const auto& screen = *Stack().FindScreenInStack<SwarmUpgradeScreen>(SwarmUpgradeScreen::SCREEN_NAME);
+    TapHudButton("UpgradeButton", 2);
     ASSERT_EQ(Stack().LastScreen()->ScreenName(), SwarmUpgradeScreen::SCREEN_NAME);
+    ASSERT_EQ(Stack().OpenScreenCount(), 2) << "a double tap opens one screen";
+    const SwarmUpgradeScreen& screen = UpgradeScreen();
 
     // The first leader stat that the new swarm's rank unlocks, and its row.
     auto& upgrades = Service<ISwarmUpgradeService>();
@@ -175,6 +207,10 @@ TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
 
     SceneObject& buy = Below(row, "BuyButton");
     ASSERT_TRUE(Pointer::CanReach(buy));
+    // A press that a focus loss cuts off buys nothing.
+    Pointer::Press(Pointer::CenterOf(buy));
+    Pointer::Send(Engine::PointerEvent::Kind::Cancel, Pointer::CenterOf(buy));
+    EXPECT_EQ(upgrades.GetUpgradeLevel(data.UpgradeType, data.swarmType), before);
     Pointer::Tap(buy);
     StepSeconds(0.5f);
     EXPECT_EQ(upgrades.GetUpgradeLevel(data.UpgradeType, data.swarmType), before + 1);
@@ -182,9 +218,12 @@ TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
     EXPECT_EQ(Below(row, "Level").GetComponent<Engine::Label>()->Text(),
               fmt::format("Level {} / {}", before + 2, data.UpgradeInfo.size()));
 
+    // Two taps on the close button, the second during the slide out.
+    Pointer::Tap(Below(screen.GetTransform(), "CloseButton"));
     Pointer::Tap(Below(screen.GetTransform(), "CloseButton"));
     StepSeconds(0.6f);
     EXPECT_EQ(Stack().OpenScreenCount(), 1);
+    EXPECT_FALSE(DimPanel().ActiveSelf());
     Pointer::Hold(Engine::Vec2(300, 900), Engine::Vec2(400, 1000));
     EXPECT_NE(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0)) << "the closed screen no longer holds the taps";
     Pointer::Release(Engine::Vec2(400, 1000));
@@ -197,6 +236,46 @@ TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
     EXPECT_EQ(Wallet().GetCurrency(ECurrencyType::DNA), dna);
     EXPECT_EQ(Wallet().GetCurrency(ECurrencyType::Meat), meat);
     EXPECT_EQ(HudText("HUD/Counters/DnaCounter/Amount"), std::to_string(dna));
+}
+
+TEST_F(HudScreensTest, AStatRowRefusesWithItsReasonAndShowsItsLastLevel) {
+    Launch();
+    auto& upgrades = Service<ISwarmUpgradeService>();
+    for (const ECurrencyType currency : {ECurrencyType::DNA, ECurrencyType::Meat}) {
+        Wallet().TryRemoveCurrency(currency, Wallet().GetCurrency(currency));
+    }
+    const auto* open = FindStat([&](const auto& data) {
+        return upgrades.IsLevelReachedToUnlock(data) && !upgrades.IsReachedMaxLevel(data.UpgradeType, data.swarmType);
+    });
+    const auto* locked = FindStat([&](const auto& data) { return !upgrades.IsLevelReachedToUnlock(data); });
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(locked, nullptr);
+    TapHudButton("UpgradeButton");
+
+    const auto price = *upgrades.GetSwarmUpgradeCost(open->UpgradeType, open->swarmType);
+    Pointer::Tap(Below(Row(*open), "BuyButton"));
+    EXPECT_EQ(ShownToast(), fmt::format(" Not Enough {}", price.CurrencyType == ECurrencyType::DNA ? "DNA" : "Meat"));
+    EXPECT_THAT(Below(Row(*open), "Price").GetComponentInChildren<Engine::Image>()->GetSprite()->Name(),
+                testing::EndsWith(price.CurrencyType == ECurrencyType::DNA ? "dna" : "meat"));
+
+    const SceneObject& lock = Below(Row(*locked), "Lock");
+    EXPECT_TRUE(lock.ActiveSelf());
+    EXPECT_FALSE(Below(Row(*locked), "Price").ActiveSelf());
+    EXPECT_EQ(Below(lock.GetTransform(), "Amount").GetComponent<Engine::Label>()->Text(),
+              fmt::format("Rank {}", upgrades.GetNeededLevelToUnlock(*locked)));
+    Pointer::Tap(Below(Row(*locked), "BuyButton"));
+    EXPECT_EQ(ShownToast(), "Level is not reached!");
+
+    while (!upgrades.IsReachedMaxLevel(open->UpgradeType, open->swarmType)) {
+        upgrades.UpgradeSwarm(open->UpgradeType, open->swarmType);
+    }
+    Wallet().AddCurrency(ECurrencyType::DNA, 1);  // Every row hears of the balance.
+    StepFrames();
+    EXPECT_FALSE(Below(Row(*open), "BuyButton").ActiveSelf());
+    EXPECT_TRUE(Below(Row(*open), "Max").ActiveSelf());
+    EXPECT_EQ(Below(Row(*open), "Level").GetComponent<Engine::Label>()->Text(),
+              fmt::format("Level {} ", open->UpgradeInfo.size()));
+    EXPECT_EQ(Below(Row(*open), "Value").GetComponent<Engine::Label>()->Text().find('>'), std::string::npos);
 }
 
 TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
@@ -228,6 +307,7 @@ TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
     Pointer::Tap(Below(screen->GetTransform(), "PlayButton"));
     StepSeconds(0.6f);
     EXPECT_EQ(Stack().OpenScreenCount(), 1);
+    EXPECT_FALSE(DimPanel().ActiveSelf());
 
     Relaunch();
     EXPECT_FALSE(Service<ISettingService>().IsMusicOn());

@@ -90,11 +90,6 @@ protected:
         return levels;
     }
 
-    /// The message of the toast on the screen, if there is one.
-    static std::string ShownToast() {
-        const auto toast = Engine::SceneManager::Get().FindComponent<UI::Toast>();
-        return toast ? toast->GetSceneObject().GetComponentInChildren<Engine::Label>()->Text() : "";
-    }
     void WaitForToastToGo() { StepSeconds(3); }
 
     void BuyEgg() { Pointer::Tap(Screen().GetBuySection()->EggButton()->GetSceneObject()); }
