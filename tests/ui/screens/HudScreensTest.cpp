@@ -112,11 +112,13 @@ TEST_F(HudScreensTest, ExperienceLandingInQuickSuccessionLevelsUpOnceAndTheConfi
         GainXp(i < 3 ? needed / 4 : needed - 3 * (needed / 4) + 3);
         StepFrames();
     }
-    StepSeconds(1.5f);
     ASSERT_EQ(Progress().CurrentLevel(), level + 1);
-    ASSERT_TRUE(LevelUpPanel().ActiveSelf()) << "the landed experience filled the bar";
-    StepSeconds(1.5f);
+    ASSERT_TRUE(StepUntil([] { return LevelUpPanel().ActiveSelf(); }, 3)) << "the landed experience fills the bar";
+    // The panel counts up from the level before.
+    EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(level));
+    StepSeconds(1.1f);
     EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(level + 1));
+    StepSeconds(1);
 
     // A double tap, and a third tap while the panel closes.
     const Engine::Vec2 button = Pointer::CenterOf(Confirm());
