@@ -288,7 +288,14 @@ TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
     ASSERT_TRUE(Service<ISettingService>().IsMusicOn());
     ASSERT_TRUE(Service<ISettingService>().IsVibrateOn());
 
+    // A press on a HUD button that drags away steers nothing and, let go elsewhere, opens nothing.
     SceneObject& settings = Below(Hud(), "SettingsButton");
+    Pointer::Hold(Pointer::CenterOf(settings), Engine::Vec2(300, 700));
+    EXPECT_EQ(Fernhollow::UI::VirtualJoystick::InputVector(), Vec2(0));
+    Pointer::Release(Engine::Vec2(300, 700));
+    StepSeconds(0.6f);
+    EXPECT_EQ(Stack().OpenScreenCount(), 1);
+
     Pointer::Tap(settings);
     StepSeconds(0.6f);
     auto* screen = &*Stack().FindScreenInStack<SettingScreen>(SettingScreen::SCREEN_NAME);
