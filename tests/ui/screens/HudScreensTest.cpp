@@ -182,6 +182,41 @@ TEST_F(HudScreensTest, AtTheLastLevelTheBarStaysFullAndThePanelNeverReturns) {
     EXPECT_TRUE(rewards.empty());
 }
 
+TEST_F(HudScreensTest, ACounterFallsAtOnceAndRisesAsItsIconLands) {
+    Launch();
+    const auto gain = [](EResource resource, int amount) {
+        BroadcastEvent(&Service<IEvent>(), EEventType::OnGetResource, resource, amount,
+                       Service<Services::Abstraction::ILocationService>().MissionUITransform());
+    };
+    // The amount labels of the icons in flight; empty for an icon without one.
+    const auto flying = [] {
+        std::vector<std::string> labels;
+        for (const Transform* icon : Hud().Find("FlyIns")->Children()) {
+            if (!icon->GetSceneObject().ActiveSelf()) continue;
+            const SceneObject& amount = Below(*icon, "Amount");
+            labels.push_back(amount.ActiveSelf() ? amount.GetComponent<Engine::Label>()->Text() : "");
+        }
+        return labels;
+    };
+    const auto meat = [] { return HudText("HUD/Counters/MeatCounter/Amount"); };
+    const int start = Wallet().GetCurrency(ECurrencyType::Meat);
+    ASSERT_EQ(meat(), std::to_string(start));
+
+    gain(EResource::Meat, 5);
+    gain(EResource::DNA, 1);
+    gain(EResource::Meat, 0);
+    EXPECT_EQ(Wallet().GetCurrency(ECurrencyType::Meat), start + 5) << "credited at once";
+    EXPECT_EQ(meat(), std::to_string(start)) << "shown as it lands";
+    EXPECT_THAT(flying(), testing::UnorderedElementsAre("5", ""));
+    StepSeconds(3);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_EQ(meat(), std::to_string(start + 5));
+    EXPECT_EQ(HudText("HUD/Counters/DnaCounter/Amount"), std::to_string(Wallet().GetCurrency(ECurrencyType::DNA)));
+
+    ASSERT_TRUE(Wallet().TryRemoveCurrency(ECurrencyType::Meat, 3));
+    EXPECT_EQ(meat(), std::to_string(start + 2));
+}
+
 TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {
     Launch();
     Wallet().AddCurrency(ECurrencyType::DNA, 100'000);
