@@ -179,6 +179,35 @@ TEST_F(ScreenStackTest, AQueuedScreenCanCloseUnderTheOneAbove) {
     }
 }
 
+TEST_F(ScreenStackTest, TheDimPanelFadesOnGameTimeAndTurnsBackMidFade) {
+    Start();
+    int fadedOut = 0;
+    stack->ShowBlackScreen();
+    Time::SetTimeScale(0);
+    StepSeconds(1);
+    EXPECT_EQ(Dimness(), 0) << "frozen game time holds the fade";
+    Time::SetTimeScale(1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Dimness(), 0.75f);
+
+    stack->HideBlackScreen({this, [&] { ++fadedOut; }});
+    StepFrames(4);
+    const float midFade = Dimness();
+    EXPECT_TRUE(midFade > 0 && midFade < 0.75f);
+    stack->ShowBlackScreen();
+    EXPECT_EQ(fadedOut, 1) << "the fade that was cut off reports at once";
+    EXPECT_EQ(Dimness(), midFade);
+    StepSeconds(0.3f);
+    EXPECT_EQ(Dimness(), 0.75f);
+    EXPECT_EQ(fadedOut, 1);
+
+    stack->HideBlackScreen({this, [&] { ++fadedOut; }});
+    StepSeconds(0.3f);
+    EXPECT_EQ(Dimness(), 0);
+    EXPECT_EQ(fadedOut, 2);
+    EXPECT_TRUE(Listens(*hud));
+}
+
 TEST_F(ScreenStackTest, ASecondInstanceClosesWithTheFirstAndIsDestroyed) {
     Start();
     const Ref<TestScreen> first = Open("Merge");
