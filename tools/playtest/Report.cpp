@@ -1,6 +1,16 @@
 #include "playtest/Report.h"
 
+#include <unistd.h>
+
+#include <fstream>
+#include <ranges>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/ViewPool.h"
+#include "frame/tasks/TaskSystem.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/missions/MissionService.h"
 #include "gameplay/progression/ICurrencyService.h"
@@ -14,12 +24,43 @@ namespace Playtest {
 
 namespace {
 
+using Korvane::TaskDomain::Core::TaskSystem;
 using Services::Abstraction::ICurrencyService;
 using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+
+/// One count, and by how much its highest may pass its early highest, besides a tenth of it, before it is said to
+/// grow.
+struct Measure {
+    std::string_view name;
+    double (*of)(const Counts&);
+    double slack;
+};
+constexpr Measure MEASURES[] = {
+    {"objects", [](const Counts& counts) { return static_cast<double>(counts.objects); }, 300},
+    {"scene_objects", [](const Counts& counts) { return static_cast<double>(counts.sceneObjects); }, 100},
+    {"listeners", [](const Counts& counts) { return static_cast<double>(counts.listeners); }, 20},
+    {"callbacks", [](const Counts& counts) { return static_cast<double>(counts.callbacks); }, 10},
+    {"timers", [](const Counts& counts) { return static_cast<double>(counts.timers); }, 5},
+    {"routines", [](const Counts& counts) { return static_cast<double>(counts.routines); }, 20},
+    {"tweens", [](const Counts& counts) { return static_cast<double>(counts.tweens); }, 20},
+    {"pooled", [](const Counts& counts) { return static_cast<double>(counts.pooled); }, 30},
+    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, 16},
+};
+constexpr double GROWTH = 0.1;
+constexpr int FEWEST_SAMPLES = 7;  ///< The start's and six game minutes'.
+
+/// Of this process, in megabytes to a tenth.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
 
 constexpr EArea AREAS[] = {EArea::Area0, EArea::Area1, EArea::Area2, EArea::Area3, EArea::Area4, EArea::Area5};
 
@@ -63,6 +104,47 @@ std::string DescribeState() {
 
 }  // namespace
 
+Counts Counts::Now(double minute) {
+    const auto& tasks = dynamic_cast<const TaskSystem&>(Session::Service<ITaskRunner>());
+    return {.minute = minute,
+            .objects = Object::LiveCount(),
+            .sceneObjects = Engine::SceneManager::Get().ObjectCount(),
+            .listeners = Session::Service<IEvent>().ListenerCount(),
+            .callbacks = tasks.CallbackCount(),
+            .timers = tasks.TimerCount(),
+            .routines = Engine::Application::System<Engine::RoutineRunner>().Count(),
+            .tweens = Engine::Tweens::Count(),
+            .pooled = Engine::ViewPool::HandedOutCount(),
+            .residentMb = ResidentMegabytes()};
+}
+
+std::string Counts::ToJson() const {
+    std::string json = fmt::format("{{\"minute\": {:.2f}", minute);
+    for (const Measure& measure : MEASURES) json += fmt::format(", \"{}\": {}", measure.name, measure.of(*this));
+    return json + "}";
+}
+
+void Census::Notice(double minute) {
+    if (_samples.empty() || minute >= std::floor(_samples.back().minute) + 1) Take(minute);
+}
+
+std::vector<std::string> Census::Growing() const {
+    std::vector<std::string> growing;
+    if (std::ssize(_samples) < FEWEST_SAMPLES) return growing;
+    const std::size_t third = (_samples.size() - 1) / 3;
+    const auto highest = [&](const Measure& measure, std::size_t from, std::size_t to) {
+        double most = 0;
+        for (std::size_t i = from; i < to; ++i) most = std::max(most, measure.of(_samples[i]));
+        return most;
+    };
+    for (const Measure& measure : MEASURES) {
+        const double early = highest(measure, 1, 1 + third);
+        const double late = highest(measure, _samples.size() - third, _samples.size());
+        if (late > early * (1 + GROWTH) + measure.slack) growing.emplace_back(measure.name);
+    }
+    return growing;
+}
+
 Report Report::Of(const Session& session) {
     const auto& missions = Session::Missions();
     const auto& progress = Session::Service<IProgressService>();
@@ -85,17 +167,21 @@ std::string Report::ToJson() const {
     return fmt::format(
         "{{\"missions_done\": {}, \"missions_total\": {}, \"rank\": {}, \"player_level\": {}, \"areas_unlocked\": {}, "
         "\"game_minutes\": {:.2f}, \"longest_mission_minutes\": {:.2f}, \"deaths\": {}, \"error_lines\": {}, "
-        "\"state_hash\": \"{}\"}}\n",
+        "\"state_hash\": \"{}\", \"growing\": [{}], \"counts\": [{}]}}\n",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash);
+        errorLines, stateHash,
+        fmt::join(growing | std::views::transform([](const std::string& name) { return fmt::format("\"{}\"", name); }),
+                  ", "),
+        fmt::join(counts | std::views::transform(&Counts::ToJson), ",\n"));
 }
 
 std::string Report::Summary() const {
     return fmt::format(
         "{} of {} missions, rank {}, level {}, {} areas, {:.2f} game minutes (longest mission {:.2f}), "
-        "{} deaths, {} error lines, state {}",
+        "{} deaths, {} error lines, state {}, growing: {}\ncounts at the start: {}\ncounts at the end:   {}",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash);
+        errorLines, stateHash, growing.empty() ? "nothing" : fmt::format("{}", fmt::join(growing, ", ")),
+        counts.empty() ? "" : counts.front().ToJson(), counts.empty() ? "" : counts.back().ToJson());
 }
 
 }  // namespace Playtest
