@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <ranges>
+#include <span>
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Routine.h"
@@ -32,26 +33,25 @@ using Services::Abstraction::IProgressService;
 using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
 
-/// One count, and by how much its highest may pass its early highest, besides a tenth of it, before it is said to
-/// grow.
+/// One count, and by how much its highest over a third of a stretch may pass that of the third before without
+/// rising. Over two game hours of play, a steady state keeps within these.
 struct Measure {
     std::string_view name;
     double (*of)(const Counts&);
     double slack;
 };
 constexpr Measure MEASURES[] = {
-    {"objects", [](const Counts& counts) { return static_cast<double>(counts.objects); }, 300},
-    {"scene_objects", [](const Counts& counts) { return static_cast<double>(counts.sceneObjects); }, 100},
-    {"listeners", [](const Counts& counts) { return static_cast<double>(counts.listeners); }, 20},
-    {"callbacks", [](const Counts& counts) { return static_cast<double>(counts.callbacks); }, 10},
-    {"timers", [](const Counts& counts) { return static_cast<double>(counts.timers); }, 5},
-    {"routines", [](const Counts& counts) { return static_cast<double>(counts.routines); }, 20},
-    {"tweens", [](const Counts& counts) { return static_cast<double>(counts.tweens); }, 20},
-    {"pooled", [](const Counts& counts) { return static_cast<double>(counts.pooled); }, 30},
-    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, 16},
+    {"objects", [](const Counts& counts) { return static_cast<double>(counts.objects); }, 100},
+    {"scene_objects", [](const Counts& counts) { return static_cast<double>(counts.sceneObjects); }, 25},
+    {"listeners", [](const Counts& counts) { return static_cast<double>(counts.listeners); }, 4},
+    {"callbacks", [](const Counts& counts) { return static_cast<double>(counts.callbacks); }, 6},
+    {"timers", [](const Counts& counts) { return static_cast<double>(counts.timers); }, 2},
+    {"routines", [](const Counts& counts) { return static_cast<double>(counts.routines); }, 8},
+    {"tweens", [](const Counts& counts) { return static_cast<double>(counts.tweens); }, 8},
+    {"pooled", [](const Counts& counts) { return static_cast<double>(counts.pooled); }, 12},
+    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, 3},
 };
-constexpr double GROWTH = 0.1;
-constexpr int FEWEST_SAMPLES = 7;  ///< The start's and six game minutes'.
+constexpr std::ptrdiff_t FEWEST_SAMPLES = 6;
 
 /// Of this process, in megabytes to a tenth.
 double ResidentMegabytes() {
@@ -107,6 +107,7 @@ std::string DescribeState() {
 Counts Counts::Now(double minute) {
     const auto& tasks = dynamic_cast<const TaskSystem&>(Session::Service<ITaskRunner>());
     return {.minute = minute,
+            .missionsDone = Session::Missions().GetMissionIndex(),
             .objects = Object::LiveCount(),
             .sceneObjects = Engine::SceneManager::Get().ObjectCount(),
             .listeners = Session::Service<IEvent>().ListenerCount(),
@@ -119,7 +120,7 @@ Counts Counts::Now(double minute) {
 }
 
 std::string Counts::ToJson() const {
-    std::string json = fmt::format("{{\"minute\": {:.2f}", minute);
+    std::string json = fmt::format("{{\"minute\": {:.2f}, \"missions_done\": {}", minute, missionsDone);
     for (const Measure& measure : MEASURES) json += fmt::format(", \"{}\": {}", measure.name, measure.of(*this));
     return json + "}";
 }
@@ -129,18 +130,26 @@ void Census::Notice(double minute) {
 }
 
 std::vector<std::string> Census::Growing() const {
-    std::vector<std::string> growing;
-    if (std::ssize(_samples) < FEWEST_SAMPLES) return growing;
-    const std::size_t third = (_samples.size() - 1) / 3;
-    const auto highest = [&](const Measure& measure, std::size_t from, std::size_t to) {
+    const auto highest = [](const Measure& measure, std::span<const Counts> samples) {
         double most = 0;
-        for (std::size_t i = from; i < to; ++i) most = std::max(most, measure.of(_samples[i]));
+        for (const Counts& counts : samples) most = std::max(most, measure.of(counts));
         return most;
     };
-    for (const Measure& measure : MEASURES) {
-        const double early = highest(measure, 1, 1 + third);
-        const double late = highest(measure, _samples.size() - third, _samples.size());
-        if (late > early * (1 + GROWTH) + measure.slack) growing.emplace_back(measure.name);
+    const auto rises = [](const Measure& measure, double from, double to) { return to > from + measure.slack; };
+    std::vector<std::string> growing;
+    const std::span<const Counts> played = std::span(_samples).subspan(std::min<std::size_t>(1, _samples.size()));
+    for (auto stretch = played.begin(); stretch != played.end();) {
+        const auto end = std::find_if(
+            stretch, played.end(), [&](const Counts& counts) { return counts.missionsDone != stretch->missionsDone; });
+        const std::ptrdiff_t third = (end - stretch) / 3;
+        for (const Measure& measure : MEASURES) {
+            if (end - stretch < FEWEST_SAMPLES || std::ranges::find(growing, measure.name) != growing.end()) continue;
+            const double early = highest(measure, {stretch, stretch + third});
+            const double middle = highest(measure, {stretch + third, end - third});
+            const double late = highest(measure, {end - third, end});
+            if (rises(measure, early, middle) && rises(measure, middle, late)) growing.emplace_back(measure.name);
+        }
+        stretch = end;
     }
     return growing;
 }

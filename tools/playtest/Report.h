@@ -11,7 +11,8 @@ namespace Playtest {
 
 /// What the game holds at one moment, in the counts that a leak makes grow.
 struct Counts {
-    double minute = 0;        ///< Of game time.
+    double minute = 0;  ///< Of game time.
+    int missionsDone = 0;
     std::size_t objects = 0;  ///< Everything with an identity: scene objects, components, assets, services.
     std::size_t sceneObjects = 0;
     std::size_t listeners = 0;  ///< On the event bus.
@@ -34,9 +35,10 @@ public:
     void Take(double minute) { _samples.push_back(Counts::Now(minute)); }
 
     const std::vector<Counts>& Samples() const { return _samples; }
-    /// The names of the counts whose highest over the last third of the run is well above their highest over the
-    /// first third. The counting at the start, before any play, is left out; a run of fewer than six game minutes
-    /// is too short to tell.
+    /// The names of the counts whose highest over each third of a stretch of one mission is well above their highest
+    /// over the third before: a leak rises all the time, where a pool rises once to what the play asks of it, and a
+    /// mission's reward, such as a new area, rises once as it is claimed. The counting at the start, before any play,
+    /// is left out; a stretch of fewer than six game minutes is too short to tell.
     std::vector<std::string> Growing() const;
 
 private:
