@@ -1,6 +1,6 @@
 # Runs the playtest program and checks what its reports say.
 # Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave|Endurance
-#        -P Playtest.cmake
+#        [-DMINUTES=<the monkey's game minutes in the endurance case>] -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
 # for a name that starts with "failing", a failure), and reads the report's fields into <name>_<field> and what it
@@ -60,7 +60,7 @@ elseif(CASE STREQUAL "Endurance")
     # The monkey plays on from a save some missions in, long enough to tell growth from a steady state, and leaves a
     # save that the campaign takes up with all that the monkey did.
     play(opening --data-dir ${FOLDER}/data --missions 5)
-    play(monkey --player monkey --seed 7 --data-dir ${FOLDER}/data --minutes 20)
+    play(monkey --player monkey --seed 7 --data-dir ${FOLDER}/data --minutes ${MINUTES})
     if(NOT monkey_growing STREQUAL "[]")
         message(FATAL_ERROR "These counts grew: ${monkey_growing}\n${monkey_output}")
     endif()

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <ranges>
 #include <span>
 
@@ -40,6 +41,12 @@ struct Measure {
     double (*of)(const Counts&);
     double slack;
 };
+/// The address sanitizer holds freed memory back for a while, so that memory rises under it without a leak.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double RESIDENT_SLACK = std::numeric_limits<double>::infinity();
+#else
+constexpr double RESIDENT_SLACK = 3;
+#endif
 constexpr Measure MEASURES[] = {
     {"objects", [](const Counts& counts) { return static_cast<double>(counts.objects); }, 100},
     {"scene_objects", [](const Counts& counts) { return static_cast<double>(counts.sceneObjects); }, 25},
@@ -49,7 +56,7 @@ constexpr Measure MEASURES[] = {
     {"routines", [](const Counts& counts) { return static_cast<double>(counts.routines); }, 8},
     {"tweens", [](const Counts& counts) { return static_cast<double>(counts.tweens); }, 8},
     {"pooled", [](const Counts& counts) { return static_cast<double>(counts.pooled); }, 12},
-    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, 3},
+    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, RESIDENT_SLACK},
 };
 constexpr std::ptrdiff_t FEWEST_SAMPLES = 6;
 
