@@ -99,11 +99,18 @@ struct SaveSafetyTest : GameTest {
     const fs::path folder = DataFolder() / "0_Storage";
 };
 
+/// A hundred kills at random moments, in ten runs that may go side by side. The first kill of each run may come before
+/// the game has saved anything.
+struct KilledGameTest : SaveSafetyTest, testing::WithParamInterface<int> {
+    static constexpr int KILLS = 10;
+};
+
 // With --gtest_repeat and --gtest_shuffle, each run has other moments.
-TEST_F(SaveSafetyTest, AGameThatIsKilledStartsAgainWithEveryRecordValid) {
-    Engine::RandomSequence moments(testing::UnitTest::GetInstance()->random_seed());
+TEST_P(KilledGameTest, StartsAgainWithEveryRecordValid) {
+    Engine::RandomSequence moments(testing::UnitTest::GetInstance()->random_seed() * 100ULL + GetParam());
     std::pair before(0, 0);
-    for (const bool isStarted : {false, true, true, true}) {
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const bool isStarted = kill > 0;
         KillAGame(isStarted, std::chrono::microseconds(moments.Range(0, isStarted ? 20'000 : 200'000)));
 
         LaunchToLevel();
@@ -118,6 +125,7 @@ TEST_F(SaveSafetyTest, AGameThatIsKilledStartsAgainWithEveryRecordValid) {
         RestartApplication();  // Its threads end, so that the process can fork.
     }
 }
+INSTANTIATE_TEST_SUITE_P(AHundredMoments, KilledGameTest, testing::Range(0, 10));
 
 TEST_F(SaveSafetyTest, AGameThatCannotWriteSaysSoPlaysOnAndDamagesNoSave) {
     const auto fillDisk = [](bool isFull) {

@@ -1,5 +1,6 @@
 # Runs the playtest program and checks what its reports say.
-# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave -P Playtest.cmake
+# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave|Endurance
+#        [-DMINUTES=<the monkey's game minutes in the endurance case>] -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
 # for a name that starts with "failing", a failure), and reads the report's fields into <name>_<field> and what it
@@ -13,7 +14,7 @@ function(play name)
         message(FATAL_ERROR "playtest ${ARGN} ended with ${status}:\n${output}")
     endif()
     file(READ ${FOLDER}/${name}.json report)
-    foreach(field missions_done missions_total state_hash error_lines)
+    foreach(field missions_done missions_total state_hash error_lines growing)
         string(JSON value GET "${report}" ${field})
         set(${name}_${field} "${value}" PARENT_SCOPE)
     endforeach()
@@ -54,6 +55,18 @@ elseif(CASE STREQUAL "DamagedSave")
     play(failingAfterDamage --data-dir ${FOLDER}/data --missions 1)
     if(failingAfterDamage_error_lines LESS 1 OR NOT failingAfterDamage_output MATCHES "MiDm.bin")
         message(FATAL_ERROR "The damaged save went unreported:\n${failingAfterDamage_output}")
+    endif()
+elseif(CASE STREQUAL "Endurance")
+    # The monkey plays on from a save some missions in, long enough to tell growth from a steady state, and leaves a
+    # save that the campaign takes up with all that the monkey did.
+    play(opening --data-dir ${FOLDER}/data --missions 5)
+    play(monkey --player monkey --seed 7 --data-dir ${FOLDER}/data --minutes ${MINUTES})
+    if(NOT monkey_growing STREQUAL "[]")
+        message(FATAL_ERROR "These counts grew: ${monkey_growing}\n${monkey_output}")
+    endif()
+    play(after --data-dir ${FOLDER}/data --missions ${monkey_missions_done})
+    if(NOT after_missions_done EQUAL monkey_missions_done)
+        message(FATAL_ERROR "The monkey left ${monkey_missions_done} missions done, the campaign found ${after_missions_done}")
     endif()
 else()
     message(FATAL_ERROR "No case \"${CASE}\"")

@@ -1,6 +1,18 @@
 #include "playtest/Report.h"
 
+#include <unistd.h>
+
+#include <fstream>
+#include <limits>
+#include <ranges>
+#include <span>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/ViewPool.h"
+#include "frame/tasks/TaskSystem.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/missions/MissionService.h"
 #include "gameplay/progression/ICurrencyService.h"
@@ -14,12 +26,48 @@ namespace Playtest {
 
 namespace {
 
+using Korvane::TaskDomain::Core::TaskSystem;
 using Services::Abstraction::ICurrencyService;
 using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+
+/// One count, and by how much its highest over a third of a stretch may pass that of the third before without
+/// rising. Over two game hours of play, a steady state keeps within these.
+struct Measure {
+    std::string_view name;
+    double (*of)(const Counts&);
+    double slack;
+};
+/// The address sanitizer holds freed memory back for a while, so that memory rises under it without a leak.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double RESIDENT_SLACK = std::numeric_limits<double>::infinity();
+#else
+constexpr double RESIDENT_SLACK = 3;
+#endif
+constexpr Measure MEASURES[] = {
+    {"objects", [](const Counts& counts) { return static_cast<double>(counts.objects); }, 100},
+    {"scene_objects", [](const Counts& counts) { return static_cast<double>(counts.sceneObjects); }, 25},
+    {"listeners", [](const Counts& counts) { return static_cast<double>(counts.listeners); }, 4},
+    {"callbacks", [](const Counts& counts) { return static_cast<double>(counts.callbacks); }, 6},
+    {"timers", [](const Counts& counts) { return static_cast<double>(counts.timers); }, 2},
+    {"routines", [](const Counts& counts) { return static_cast<double>(counts.routines); }, 8},
+    {"tweens", [](const Counts& counts) { return static_cast<double>(counts.tweens); }, 8},
+    {"pooled", [](const Counts& counts) { return static_cast<double>(counts.pooled); }, 12},
+    {"resident_mb", [](const Counts& counts) { return counts.residentMb; }, RESIDENT_SLACK},
+};
+constexpr std::ptrdiff_t FEWEST_SAMPLES = 6;
+
+/// Of this process, in megabytes to a tenth.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
 
 constexpr EArea AREAS[] = {EArea::Area0, EArea::Area1, EArea::Area2, EArea::Area3, EArea::Area4, EArea::Area5};
 
@@ -63,6 +111,56 @@ std::string DescribeState() {
 
 }  // namespace
 
+Counts Counts::Now(double minute) {
+    const auto& tasks = dynamic_cast<const TaskSystem&>(Session::Service<ITaskRunner>());
+    return {.minute = minute,
+            .missionsDone = Session::Missions().GetMissionIndex(),
+            .objects = Object::LiveCount(),
+            .sceneObjects = Engine::SceneManager::Get().ObjectCount(),
+            .listeners = Session::Service<IEvent>().ListenerCount(),
+            .callbacks = tasks.CallbackCount(),
+            .timers = tasks.TimerCount(),
+            .routines = Engine::Application::System<Engine::RoutineRunner>().Count(),
+            .tweens = Engine::Tweens::Count(),
+            .pooled = Engine::ViewPool::HandedOutCount(),
+            .residentMb = ResidentMegabytes()};
+}
+
+std::string Counts::ToJson() const {
+    std::string json = fmt::format("{{\"minute\": {:.2f}, \"missions_done\": {}", minute, missionsDone);
+    for (const Measure& measure : MEASURES) json += fmt::format(", \"{}\": {}", measure.name, measure.of(*this));
+    return json + "}";
+}
+
+void Census::Notice(double minute) {
+    if (_samples.empty() || minute >= std::floor(_samples.back().minute) + 1) Take(minute);
+}
+
+std::vector<std::string> Census::Growing() const {
+    const auto highest = [](const Measure& measure, std::span<const Counts> samples) {
+        double most = 0;
+        for (const Counts& counts : samples) most = std::max(most, measure.of(counts));
+        return most;
+    };
+    const auto rises = [](const Measure& measure, double from, double to) { return to > from + measure.slack; };
+    std::vector<std::string> growing;
+    const std::span<const Counts> played = std::span(_samples).subspan(std::min<std::size_t>(1, _samples.size()));
+    for (auto stretch = played.begin(); stretch != played.end();) {
+        const auto end = std::find_if(
+            stretch, played.end(), [&](const Counts& counts) { return counts.missionsDone != stretch->missionsDone; });
+        const std::ptrdiff_t third = (end - stretch) / 3;
+        for (const Measure& measure : MEASURES) {
+            if (end - stretch < FEWEST_SAMPLES || std::ranges::find(growing, measure.name) != growing.end()) continue;
+            const double early = highest(measure, {stretch, stretch + third});
+            const double middle = highest(measure, {stretch + third, end - third});
+            const double late = highest(measure, {end - third, end});
+            if (rises(measure, early, middle) && rises(measure, middle, late)) growing.emplace_back(measure.name);
+        }
+        stretch = end;
+    }
+    return growing;
+}
+
 Report Report::Of(const Session& session) {
     const auto& missions = Session::Missions();
     const auto& progress = Session::Service<IProgressService>();
@@ -85,17 +183,21 @@ std::string Report::ToJson() const {
     return fmt::format(
         "{{\"missions_done\": {}, \"missions_total\": {}, \"rank\": {}, \"player_level\": {}, \"areas_unlocked\": {}, "
         "\"game_minutes\": {:.2f}, \"longest_mission_minutes\": {:.2f}, \"deaths\": {}, \"error_lines\": {}, "
-        "\"state_hash\": \"{}\"}}\n",
+        "\"state_hash\": \"{}\", \"growing\": [{}], \"counts\": [{}]}}\n",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash);
+        errorLines, stateHash,
+        fmt::join(growing | std::views::transform([](const std::string& name) { return fmt::format("\"{}\"", name); }),
+                  ", "),
+        fmt::join(counts | std::views::transform(&Counts::ToJson), ",\n"));
 }
 
 std::string Report::Summary() const {
     return fmt::format(
         "{} of {} missions, rank {}, level {}, {} areas, {:.2f} game minutes (longest mission {:.2f}), "
-        "{} deaths, {} error lines, state {}",
+        "{} deaths, {} error lines, state {}, growing: {}\ncounts at the start: {}\ncounts at the end:   {}",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash);
+        errorLines, stateHash, growing.empty() ? "nothing" : fmt::format("{}", fmt::join(growing, ", ")),
+        counts.empty() ? "" : counts.front().ToJson(), counts.empty() ? "" : counts.back().ToJson());
 }
 
 }  // namespace Playtest

@@ -25,10 +25,16 @@ int Play(const Options& options) {
     } else {
         player = std::make_unique<CampaignPlayer>(session, options.missions);
     }
+    Census census;
+    census.Take(session.Minutes());
     while (!session.HasQuit() && player->Act() && (!options.minutes || session.Minutes() < *options.minutes)) {
         session.Step();
+        if (!session.HasQuit()) census.Notice(session.Minutes());
     }
     Report report = Report::Of(session);
+    if (census.Samples().back().minute < session.Minutes()) census.Take(session.Minutes());
+    report.counts = census.Samples();
+    report.growing = census.Growing();
     session.Quit();
     report.errorLines = session.ErrorLines();
 

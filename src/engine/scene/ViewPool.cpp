@@ -8,8 +8,25 @@ namespace Engine::ViewPool {
 
 namespace {
 
+std::size_t handedOut = 0;
+
 /// Marks a copy as the pool's.
 struct PoolMembership final : Component {
+    PoolMembership() { ++handedOut; }
+    PoolMembership(const PoolMembership&) = delete;
+    PoolMembership& operator=(const PoolMembership&) = delete;
+    ~PoolMembership() override {
+        if (!isIdle) --handedOut;
+    }
+
+    /// False if it was idle already.
+    bool SetIdle(bool idle) {
+        if (idle == isIdle) return false;
+        isIdle = idle;
+        idle ? --handedOut : ++handedOut;
+        return true;
+    }
+
     Handle original;
     bool isIdle = false;
 };
@@ -66,7 +83,7 @@ void PlaceAgain(Transform& view, const Transform& original, const Placement& pla
 SceneObject& SpawnObject(const SceneObject& original, const Placement& placement) {
     PoolMembership* membership = Application::System<IdleViews>().Take(original.GetHandle());
     if (membership != nullptr) {
-        membership->isIdle = false;
+        membership->SetIdle(false);
         PlaceAgain(membership->GetTransform(), original.GetTransform(), placement);
     } else {
         membership = &InstantiateInactive(original, placement).AddComponent<PoolMembership>();
@@ -80,7 +97,7 @@ SceneObject& SpawnObject(const SceneObject& original, const Placement& placement
 
 void Despawn(SceneObject& view) {
     PoolMembership* membership = view.GetComponent<PoolMembership>();
-    if (membership != nullptr && std::exchange(membership->isIdle, true)) return;
+    if (membership != nullptr && !membership->SetIdle(true)) return;
 
     auto& idle = Application::System<IdleViews>();
     view.Send<IPooledView>([](IPooledView& pooled) { pooled.OnDespawn(); });
@@ -88,5 +105,7 @@ void Despawn(SceneObject& view) {
     view.GetTransform().SetParent(idle.Shelf(), Keep::Local);
     membership != nullptr ? idle.Put(*membership) : Destroy(view);
 }
+
+std::size_t HandedOutCount() { return handedOut; }
 
 }  // namespace Engine::ViewPool

@@ -23,6 +23,9 @@ SceneObject& SpawnObject(const SceneObject& original, const Placement& placement
 void Despawn(SceneObject& view);
 inline void Despawn(const Component& view) { Despawn(view.GetSceneObject()); }
 
+/// Pooled copies that are out, neither idle nor destroyed.
+std::size_t HandedOutCount();
+
 template <class T>
 Ref<T> Spawn(Ref<T> original, Ref<Transform> parent = nullptr) {
     return static_cast<T&>(Detail::Counterpart(*original, SpawnObject(Detail::ObjectOf(*original), {parent})));

@@ -29,6 +29,9 @@ public:
         return EventMessenger().RemoveListener(messageId, callEvent);
     }
 
+    /// Of all ids, but for those whose owners are gone.
+    std::size_t ListenerCount() { return EventMessenger().ListenerCount(); }
+
     virtual void ListenToStartupEvent(Action<IServiceProvider&> callEvent) = 0;
     virtual void BroadcastStartupEvent(IServiceProvider& inputValue) = 0;
 

@@ -56,6 +56,13 @@ public:
 
     void Cleanup() { _eventTable.clear(); }
 
+    /// Of all keys. Listeners whose owners are gone do not count.
+    std::size_t ListenerCount() const {
+        std::size_t count = 0;
+        for (const auto& entry : _eventTable) count += entry.second->Count();
+        return count;
+    }
+
     template <class Message>
     void ClearListener(const Message& message) {
         _eventTable.erase(static_cast<EventType>(message));

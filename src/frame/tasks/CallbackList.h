@@ -21,6 +21,9 @@ public:
     /// Reads the count anew before each call, so that what is added runs in the same pass.
     void RunToEnd();
 
+    /// The slots in use, with those whose owners are gone until the next pass drops them.
+    int Count() const { return _count; }
+
 private:
     /// Keeps the order of the rest.
     void DropExpired();

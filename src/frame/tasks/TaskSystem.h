@@ -45,6 +45,10 @@ public:
     void SimulateFixedUpdateFrame() { _fixedUpdate.RunToEnd(); }
     void SimulateLateUpdateFrame() { _lateUpdate.Run(); }
 
+    /// The update, fixed-update and late-update callbacks.
+    int CallbackCount() const { return _update.Count() + _fixedUpdate.Count() + _lateUpdate.Count(); }
+    int TimerCount() const { return _timerTask.TaskCount(); }
+
 private:
     void FixedUpdate() override;
     void Update() override;

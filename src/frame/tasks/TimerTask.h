@@ -78,6 +78,8 @@ public:
     }
     bool StopLoopTimerTask(const Action<>& action) { return _loopTask.Stop(action); }
     bool StopRepeatTimerTask(const Action<>& action) { return _repeatTask.Stop(action); }
+    /// Loop and repeat timers together.
+    int TaskCount() const { return _loopTask.TaskCount() + _repeatTask.TaskCount(); }
 
     void SystemUpdate(double deltaTime) {
         _loopTask.Update(deltaTime);

@@ -97,21 +97,28 @@ TEST_F(SceneTest, RectsFollowTheSizeOfTheirParent) {
 
 TEST_F(SceneTest, ThePoolHandsOutEachCopyOnceAndPlacesItAfresh) {
     namespace ViewPool = Engine::ViewPool;
+    const std::size_t out = ViewPool::HandedOutCount();
     const Ref<Witness> original = Spawn(R"({"active": false, "components": {"Witness": {}}})").GetComponent<Witness>();
     const Ref<Witness> first = ViewPool::Spawn(original);
     first->GetTransform().SetLocalScale(Vec3(0));
+    EXPECT_EQ(ViewPool::HandedOutCount(), out + 1);
     ViewPool::Despawn(*first);
     ViewPool::Despawn(*first);
     EXPECT_THAT(TakeCalls(), ElementsAre("awake ", "enable", "spawn", "despawn", "disable"));
+    EXPECT_EQ(ViewPool::HandedOutCount(), out);
 
     EXPECT_EQ(ViewPool::Spawn(original, {1, 2, 3}, Quat()), first);
     EXPECT_EQ(first->GetTransform().Position(), Vec3(1, 2, 3));
     EXPECT_EQ(first->GetTransform().LocalScale(), Vec3(1));
-    EXPECT_NE(ViewPool::Spawn(original), first);
+    const Ref<Witness> second = ViewPool::Spawn(original);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ViewPool::HandedOutCount(), out + 2);
 
     ViewPool::Despawn(*original);
+    Destroy(second->GetSceneObject());
     StepFrames();
     EXPECT_FALSE(original) << "what is not the pool's is destroyed";
+    EXPECT_EQ(ViewPool::HandedOutCount(), out + 1) << "a copy destroyed while out is out no longer";
 }
 
 }  // namespace
