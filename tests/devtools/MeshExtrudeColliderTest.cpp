@@ -144,7 +144,7 @@ TEST_F(MeshExtrudeColliderTest, ApplyingAMeshReusesTheColliderAndReplacesTheOver
     EXPECT_EQ(renderer.GetMesh(), saved);
     EXPECT_FALSE(renderer.CastsShadow());
     auto& material = overlay->GetComponent<Engine::MeshRenderer>()->GetMaterial();
-    EXPECT_EQ(material.GetColor(), Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(material.GetColor(), (Color{0, 0, 1, 0.5f}));
     EXPECT_EQ(material.RenderQueue(), 3000);
     EXPECT_EQ(material.GetFloat(Engine::PropertyId("_Surface")), 1);
     EXPECT_EQ(material.ShaderName(), "Lit");

@@ -93,7 +93,7 @@ void MeshExtrudeCollider::UpdateVisualizer(Ref<Mesh> extruded) {
     material.SetFloat(blend, 0);
     material.SetFloat(alphaClip, 0);
     material.SetFloat(zWrite, 0);
-    material.SetColor(Color(0, 0, 1, 0.5f));
+    material.SetColor(Color{0, 0, 1, 0.5f});
     material.SetRenderQueue(Engine::Material::TRANSPARENT_QUEUE);
     _visualizer = &overlay;
 }
