@@ -32,7 +32,7 @@ void MeshExtrudeCollider::Describe(TypeBuilder<MeshExtrudeCollider>& type) {
 
 std::string MeshExtrudeCollider::SaveExtrudedMesh(const Mesh& source) {
     const Ref<Mesh> walls = CreateExtrudedMesh(source, _extrudeHeight);
-    const std::string name = fmt::format("{}/{}Collider", SAVE_PATH, Name());
+    std::string name = fmt::format("{}/{}Collider", SAVE_PATH, Name());
 
     Engine::JsonWriter json;
     json.BeginObject();
