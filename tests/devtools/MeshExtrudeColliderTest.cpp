@@ -10,7 +10,6 @@ namespace {
 
 using Engine::Mesh;
 using Samples::MeshExtrudeCollider;
-using testing::Contains;
 using testing::IsSupersetOf;
 
 /// A flat grid of `size` by `size` unit quads on the ground, without the quads that `isHole` picks.
