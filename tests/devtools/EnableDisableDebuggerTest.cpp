@@ -6,7 +6,6 @@ namespace {
 
 using Engine::StackFrame;
 using Samples::EnableDisableDebugger;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 

@@ -10,7 +10,6 @@ namespace {
 
 using Engine::Mesh;
 using Samples::MeshExtrudeCollider;
-using testing::Contains;
 using testing::IsSupersetOf;
 
 /// A flat grid of `size` by `size` unit quads on the ground, without the quads that `isHole` picks.
@@ -144,7 +143,7 @@ TEST_F(MeshExtrudeColliderTest, ApplyingAMeshReusesTheColliderAndReplacesTheOver
     EXPECT_EQ(renderer.GetMesh(), saved);
     EXPECT_FALSE(renderer.CastsShadow());
     auto& material = overlay->GetComponent<Engine::MeshRenderer>()->GetMaterial();
-    EXPECT_EQ(material.GetColor(), Color(0, 0, 1, 0.5f));
+    EXPECT_EQ(material.GetColor(), (Color{0, 0, 1, 0.5f}));
     EXPECT_EQ(material.RenderQueue(), 3000);
     EXPECT_EQ(material.GetFloat(Engine::PropertyId("_Surface")), 1);
     EXPECT_EQ(material.ShaderName(), "Lit");

@@ -74,7 +74,7 @@ TEST_F(TestStartupTest, ADummyFlashesRedForATenthOfASecondAfterEachHitAndGoesAft
     DummyAnt& dummy = *Spawn(R"({"position": [1, 0, 2], "components": {
         "MeshRenderer": {"model": "models/ants/ant_01"}, "DummyAnt": {}}})")
                            .GetComponent<DummyAnt>();
-    EXPECT_EQ(Tint(dummy), Color(1, 1, 1, 1));
+    EXPECT_EQ(Tint(dummy), (Color{1, 1, 1, 1}));
     EXPECT_EQ(dummy.Position(), Vec3(1, 0, 2));
     EXPECT_EQ(dummy.AttackPosition(), Vec3(1, 0, 2));
     EXPECT_TRUE(dummy.IsLeader());
@@ -83,17 +83,17 @@ TEST_F(TestStartupTest, ADummyFlashesRedForATenthOfASecondAfterEachHitAndGoesAft
     EXPECT_EQ(dummy.SwarmData().SwarmHealth, 0);
 
     dummy.TakeDamage(50);
-    EXPECT_EQ(Tint(dummy), Color(1, 0, 0, 1));
+    EXPECT_EQ(Tint(dummy), (Color{1, 0, 0, 1}));
     StepSeconds(0.05f);
     dummy.TakeDamage(0);  // The flash starts again.
     StepSeconds(0.08f);
-    EXPECT_EQ(Tint(dummy), Color(1, 0, 0, 1));
+    EXPECT_EQ(Tint(dummy), (Color{1, 0, 0, 1}));
     StepSeconds(0.05f);
-    EXPECT_EQ(Tint(dummy), Color(1, 1, 1, 1));
+    EXPECT_EQ(Tint(dummy), (Color{1, 1, 1, 1}));
 
     const Ref<DummyAnt> handle = &dummy;
     dummy.TakeDamage(1);
-    EXPECT_EQ(Tint(dummy), Color(1, 1, 1, 1)) << "the last hit does not flash";
+    EXPECT_EQ(Tint(dummy), (Color{1, 1, 1, 1})) << "the last hit does not flash";
     EXPECT_EQ(dummy.AttackCount(), 3);
     StepFrames();
     EXPECT_FALSE(handle);

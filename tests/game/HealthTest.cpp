@@ -10,7 +10,6 @@ namespace {
 using namespace Managements::Gameplay;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class HealthTest : public WorldTest {
 protected:

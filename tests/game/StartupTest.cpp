@@ -74,6 +74,7 @@ struct StartupTest : GameTest {
         }
         std::ranges::sort(places);
         std::vector<std::string> names;
+        names.reserve(places.size());
         for (const auto& [place, name] : places) names.push_back(name);
         return names;
     }

@@ -1,10 +1,10 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include "ResourceTest.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
+#include "resources/ResourceTest.h"
 #include "resources/bundles/DefaultContentDownloader.h"
 #include "resources/bundles/ResourceSystemExtensions.h"
 #include "resources/database/Collections.h"

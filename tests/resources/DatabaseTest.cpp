@@ -1,4 +1,4 @@
-#include "ResourceTest.h"
+#include "resources/ResourceTest.h"
 #include "resources/database/Collections.h"
 #include "resources/database/DataCollection.h"
 

@@ -1,5 +1,5 @@
-#include "ResourceTest.h"
 #include "engine/scene/SceneManager.h"
+#include "resources/ResourceTest.h"
 #include "resources/pools/ClassPool.h"
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"

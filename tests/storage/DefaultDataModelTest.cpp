@@ -1,4 +1,4 @@
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "storage/data/DefaultDataModel.h"
 #include "storage/data/PackedValues.h"
 

@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 
 namespace {
 

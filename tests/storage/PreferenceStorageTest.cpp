@@ -1,5 +1,5 @@
-#include "StorageFixture.h"
 #include "engine/platform/Preferences.h"
+#include "storage/StorageFixture.h"
 #include "storage/preferences/PreferencePersistStorage.h"
 #include "storage/preferences/PreferenceStorageSystem.h"
 

@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 #include "storage/records/CryptographyHandlers.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <locale>
 #include <thread>
 
-#include "StorageFixture.h"
+#include "storage/StorageFixture.h"
 
 namespace {
 

@@ -22,7 +22,6 @@ namespace Bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Engine::Rect;
 using Engine::Vec3;
 
 double MillisecondsSince(Clock::time_point start) {

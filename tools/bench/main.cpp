@@ -407,7 +407,8 @@ int Run(const std::optional<fs::path>& jsonFile) {
 
 int main(int count, char** values) {
     const std::vector<std::string> arguments(values + 1, values + count);
-    if (!(arguments.empty() || (arguments.size() == 2 && arguments[0] == "--json"))) {
+    const bool isUnderstood = arguments.empty() || (arguments.size() == 2 && arguments[0] == "--json");
+    if (!isUnderstood) {
         std::cerr << "Usage: bench [--json FILE]\n";
         return 2;
     }

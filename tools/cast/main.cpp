@@ -21,7 +21,8 @@ std::vector<Ref<Model>> LoadModels(const std::string& folder, bool bosses) {
     std::vector<Ref<Model>> models;
     for (const auto& file : std::filesystem::directory_iterator(Application::Current().ContentFolder() / folder)) {
         const std::string name = file.path().stem();
-        if (name.starts_with("boss_") == bosses) models.push_back(Resources::Load<Model>(folder + "/" + name));
+        if (name.starts_with("boss_") == bosses)
+            models.push_back(Resources::Load<Model>(fmt::format("{}/{}", folder, name)));
     }
     std::ranges::sort(models, {}, [](const Ref<Model>& model) { return model->Name(); });
     return models;

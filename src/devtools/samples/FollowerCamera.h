@@ -10,7 +10,7 @@ public:
     static void Describe(TypeBuilder<FollowerCamera>& type);
 
     /// None stops the following.
-    void SetTarget(Ref<Transform> target) { _target = std::move(target); }
+    void SetTarget(Ref<Transform> target) { _target = target; }
 
 private:
     void LateUpdate() override;

@@ -32,7 +32,7 @@ void MeshExtrudeCollider::Describe(TypeBuilder<MeshExtrudeCollider>& type) {
 
 std::string MeshExtrudeCollider::SaveExtrudedMesh(const Mesh& source) {
     const Ref<Mesh> walls = CreateExtrudedMesh(source, _extrudeHeight);
-    const std::string name = fmt::format("{}/{}Collider", SAVE_PATH, Name());
+    std::string name = fmt::format("{}/{}Collider", SAVE_PATH, Name());
 
     Engine::JsonWriter json;
     json.BeginObject();
@@ -93,7 +93,7 @@ void MeshExtrudeCollider::UpdateVisualizer(Ref<Mesh> extruded) {
     material.SetFloat(blend, 0);
     material.SetFloat(alphaClip, 0);
     material.SetFloat(zWrite, 0);
-    material.SetColor(Color(0, 0, 1, 0.5f));
+    material.SetColor(Color{0, 0, 1, 0.5f});
     material.SetRenderQueue(Engine::Material::TRANSPARENT_QUEUE);
     _visualizer = &overlay;
 }

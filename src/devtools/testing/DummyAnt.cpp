@@ -7,7 +7,7 @@ void DummyAnt::Describe(TypeBuilder<DummyAnt>& type) { type.Field("maxHealth", &
 void DummyAnt::Awake() {
     _attackCounter = 0;
     _renderer = GetComponent<Engine::Renderer>();
-    Paint(Color(1, 1, 1, 1));
+    Paint(Color{1, 1, 1, 1});
 }
 
 void DummyAnt::TakeDamage(float /*damage*/) {
@@ -20,9 +20,9 @@ void DummyAnt::TakeDamage(float /*damage*/) {
 }
 
 Routine DummyAnt::HitRoutine() {
-    Paint(Color(1, 0, 0, 1));
+    Paint(Color{1, 0, 0, 1});
     co_await Engine::WaitForSeconds(0.1f);
-    Paint(Color(1, 1, 1, 1));
+    Paint(Color{1, 1, 1, 1});
 }
 
 void DummyAnt::Paint(const Color& color) { _renderer->GetMaterial().SetColor(color); }

@@ -122,6 +122,7 @@ SceneObject& TreeReader::FindObject(const JsonReader& reference) const {
             }
             if (isFirstStep && found == nullptr) {
                 std::vector<Transform*> roots;
+                roots.reserve(_roots.size());
                 for (const SceneObject* root : _roots) roots.push_back(&root->GetTransform());
                 found = FindNearest(roots, step, place);
             }

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <malloc.h>
 #include <net/if.h>

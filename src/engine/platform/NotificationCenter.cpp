@@ -128,6 +128,7 @@ void NotificationCenter::Show(const Notification& notification) {
         notification.text,
     };
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t sender = 0;

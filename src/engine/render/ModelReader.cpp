@@ -13,7 +13,7 @@ namespace {
 constexpr Vec4 MIRROR_POINT{-1, 1, 1, 1};
 constexpr Vec4 MIRROR_ROTATION{1, -1, -1, 1};
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Math::Clamp01(share) * 255 + 0.5f); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Math::Clamp01(share) * 255)); }
 
 std::uint8_t ToSrgbByte(float linear) {
     constexpr int steps = 4095;
@@ -22,7 +22,7 @@ std::uint8_t ToSrgbByte(float linear) {
         for (int i = 0; i <= steps; ++i) bytes[i] = ToByte(glm::convertLinearToSRGB(Vec3(i) / Vec3(steps)).x);
         return bytes;
     }();
-    return table[static_cast<int>(Math::Clamp01(linear) * steps + 0.5f)];
+    return table[std::lround(Math::Clamp01(linear) * steps)];
 }
 
 template <class T>

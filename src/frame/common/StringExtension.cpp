@@ -42,7 +42,7 @@ bool Contains(std::string_view text, const std::regex& pattern) {
 }  // namespace
 
 std::string ToCachNumberString(int number, bool isPersion) {
-    const std::string text = std::to_string(number);
+    std::string text = std::to_string(number);
     if (!isPersion) return text;
     return WithDigitsFrom(number >= 10 && number <= 15 ? EXTENDED_ARABIC_INDIC_ZERO : ARABIC_INDIC_ZERO, text);
 }

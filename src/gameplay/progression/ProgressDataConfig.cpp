@@ -16,6 +16,7 @@ void ProgressDataConfig::Describe(TypeBuilder<ProgressDataConfig>& type) {
 
 std::vector<int> ProgressDataConfig::GetCumulativeLevelValues() const {
     std::vector<int> totals;
+    totals.reserve(_levelValues.size());
     for (const LevelInfo& level : _levelValues) {
         totals.push_back(SaturatingSum(totals.empty() ? 0 : totals.back(), level.progressNeeded));
     }
@@ -24,6 +25,7 @@ std::vector<int> ProgressDataConfig::GetCumulativeLevelValues() const {
 
 std::vector<std::string> ProgressDataConfig::GetLevelTitles() const {
     std::vector<std::string> titles;
+    titles.reserve(_levelValues.size());
     for (const LevelInfo& level : _levelValues) titles.push_back(level.levelTitle);
     return titles;
 }

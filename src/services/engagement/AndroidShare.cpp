@@ -149,7 +149,7 @@ bool AndroidShare::GetAppExistence(ESocialNetworkType type) {
 }
 
 std::string AndroidShare::GetSocialComName(ESocialNetworkType socialNetwork) {
-    using enum ESocialNetworkType;
+    using enum EngagementDomain::Abstraction::ESocialNetworkType;
     switch (socialNetwork) {
         case Telegram: return "org.telegram.messenger";
         case Line: return "jp.naver.line.android";

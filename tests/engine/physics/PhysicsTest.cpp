@@ -63,6 +63,7 @@ protected:
         std::vector<Ref<Collider>> buffer(slots);
         buffer.resize(Engine::Physics::OverlapSphere(center, radius, buffer, LayerMask::Of("Ants")));
         std::vector<std::string> names;
+        names.reserve(buffer.size());
         for (const Ref<Collider>& collider : buffer) names.push_back(collider->Name());
         return names;
     }

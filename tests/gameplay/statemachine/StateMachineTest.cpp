@@ -129,9 +129,11 @@ TEST_F(StateMachineTest, OtherThreadsMaySubscribeWhileTheMachineRuns) {
     machine.AddState(a, {});
     std::atomic<int> calls = 0;
     std::vector<Action<IState*, IState*>> listeners;
+    listeners.reserve(400);
     for (int i = 0; i < 400; ++i) listeners.emplace_back(&journal, [&](IState*, IState*) { ++calls; });
     {
         std::vector<std::jthread> subscribers;
+        subscribers.reserve(4);
         for (int thread = 0; thread < 4; ++thread) {
             subscribers.emplace_back([&, thread] {
                 for (int i = thread; i < 400; i += 4) machine.OnStateChanged().Add(listeners[i]);

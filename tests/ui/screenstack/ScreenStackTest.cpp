@@ -77,7 +77,7 @@ protected:
                          {"name": "Toasts", "extends": "templates/ui/stack/ToastCanvas"}]})")
                     .GetTransform();
         if (hasEventHandler) container.AddSingleton<IUIEventHandler, UIManager>(scene->GetComponent<UIManager>());
-        const Task<> build = container.Build({&container, [this](IServiceProvider& built) { services = &built; }});
+        Task<> build = container.Build({&container, [this](IServiceProvider& built) { services = &built; }});
         StepUntil([&] { return build.IsCompleted(); });
         return build;
     }
