@@ -1,10 +1,10 @@
 #include "playtest/Options.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <span>
 #include <stdexcept>
-
-#include "fmt/format.h"
 
 namespace Playtest {
 

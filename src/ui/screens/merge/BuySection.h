@@ -56,7 +56,8 @@ private:
     Ref<Engine::Label> _generateEggCostText;
     Ref<Engine::Label> _levelText;
     Ref<Engine::Animation> _trashAnimation;
-    Ref<Engine::Animation> _EggLevelupAnimation;
+    // Named as the merge screen's content names it.
+    Ref<Engine::Animation> _EggLevelupAnimation;  // NOLINT(bugprone-reserved-identifier)
 
     Services::Abstraction::ICurrencyService* _currencyService = nullptr;
     Services::Abstraction::Swarm::ISwarmService* _swarmService = nullptr;
