@@ -29,8 +29,11 @@ public:
     void Hide();
     void SetBarColor(const Color& color);
     void SetFill(int currentValue, int maxValue);
-    void UpdatePos();
+    virtual void UpdatePos();
     virtual void Release();
+
+protected:
+    const Engine::Camera& GetCamera() const { return *_camera; }
 
 private:
     Ref<Engine::Image> _fillImage;
