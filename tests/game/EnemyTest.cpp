@@ -212,25 +212,36 @@ TEST_F(EnemyTest, TheBossBarStaysOnScreenAndClearOfTheHudWhileTheCameraIsCloseOn
              R"(, "_isBoss": true)");
     Start();
     const float hudBottom = static_cast<float>(Engine::Screen::Height()) * (1 - Bars::HUD_BAND);
-    // Beside the boss, and in front of it, where it is near the top of the view.
-    for (const Vec3& side : {Vec3(1.4f, 0, 0), Vec3(0, 0, -1.5f)}) {
-        Leader().SetPosition(enemy->Position() + side);
-        StepSeconds(3);
-        ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
-
+    const auto corners = [] {
+        std::vector<std::pair<std::string, Vec3>> found;
         const Engine::Camera& camera = *Engine::Camera::Main();
         for (const auto& part :
              All<ProgressBarUIResource>().at(0)->GetSceneObject().GetComponentsInChildren<Transform>()) {
             const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
             if (rect == nullptr) continue;
             for (const Vec2& corner : {rect->GetRect().min, rect->GetRect().Max()}) {
-                const Vec3 onScreen = camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1));
-                EXPECT_GE(onScreen.x, 0) << part->GetSceneObject().Path();
-                EXPECT_LE(onScreen.x, Engine::Screen::Width()) << part->GetSceneObject().Path();
-                EXPECT_LE(onScreen.y, hudBottom + 0.5f) << part->GetSceneObject().Path();
+                found.emplace_back(part->GetSceneObject().Path(),
+                                   camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1)));
             }
         }
+        return found;
+    };
+    // Beside the boss, and in front of it, where it is near the top of the view.
+    for (const Vec3& side : {Vec3(1.4f, 0, 0), Vec3(0, 0, -1.5f)}) {
+        Leader().SetPosition(enemy->Position() + side);
+        StepSeconds(3);
+        ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
+        for (const auto& [path, onScreen] : corners()) {
+            EXPECT_GE(onScreen.x, 0) << path;
+            EXPECT_LE(onScreen.x, Engine::Screen::Width()) << path;
+            EXPECT_LE(onScreen.y, hudBottom + 0.5f) << path;
+        }
     }
+    // A boss beyond the top of the view keeps its bar there too.
+    Leader().SetPosition(enemy->Position() - Vec3(0, 0, 12));
+    StepSeconds(2);
+    ASSERT_GT(Engine::Camera::Main()->WorldToScreenPoint(enemy->Position()).y, hudBottom);
+    for (const auto& [path, onScreen] : corners()) EXPECT_GT(onScreen.y, hudBottom) << path;
 }
 
 TEST_F(EnemyTest, ThePopulationFollowsThePlayerLevel) {

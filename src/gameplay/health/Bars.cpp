@@ -24,7 +24,10 @@ void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera) {
     bar.SetRotation(Math::LookRotation(camera.GetTransform().Forward()));
 }
 
-void KeepBelowHud(Transform& bar, const Engine::Camera& camera) {
+void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& camera) {
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const float hudBottom = height * (1 - HUD_BAND);
+    if (camera.WorldToScreenPoint(anchor).y > hudBottom) return;
     float top = -std::numeric_limits<float>::infinity();
     for (const auto& part : bar.GetSceneObject().GetComponentsInChildren<Transform>()) {
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
@@ -34,8 +37,7 @@ void KeepBelowHud(Transform& bar, const Engine::Camera& camera) {
             top = std::max(top, camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1)).y);
         }
     }
-    const float height = static_cast<float>(Engine::Screen::Height());
-    const float overlap = top - height * (1 - HUD_BAND);
+    const float overlap = top - hudBottom;
     const float depth = camera.WorldToScreenPoint(bar.Position()).z;
     if (overlap <= 0 || depth <= 0) return;
     const float metresPerPixel = 2 * depth * std::tan(glm::radians(camera.FieldOfView()) / 2) / height;

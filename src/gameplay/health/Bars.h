@@ -24,7 +24,8 @@ void Fill(Engine::Image& image, float currentValue, float maxValue);
 void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera);
 
 /// Slides a placed bar down the camera's view until none of its parts reaches into the HUD's band, where it would be
-/// drawn under the HUD.
-void KeepBelowHud(Transform& bar, const Engine::Camera& camera);
+/// drawn under the HUD. It stays where it is while `anchor`, the point that it is over, is itself under the HUD or
+/// beyond the top of the screen.
+void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& camera);
 
 }  // namespace Managements::Gameplay::Bars

@@ -34,6 +34,8 @@ public:
 
 protected:
     const Engine::Camera& GetCamera() const { return *_camera; }
+    /// What it is over; null while hidden.
+    Ref<Transform> Target() const { return _target; }
 
 private:
     Ref<Engine::Image> _fillImage;

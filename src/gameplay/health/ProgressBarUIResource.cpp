@@ -38,7 +38,7 @@ void ProgressBarUIResource::SetResources(std::span<const Services::Data::RewardI
 
 void ProgressBarUIResource::UpdatePos() {
     ProgressBarUI::UpdatePos();
-    if (Visible()) Bars::KeepBelowHud(GetTransform(), GetCamera());
+    if (const Ref<Transform> target = Target()) Bars::KeepBelowHud(GetTransform(), target->Position(), GetCamera());
 }
 
 void ProgressBarUIResource::Release() {
