@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/WorldTest.h"
 #include "gameplay/enemies/EnemyBossReSpawnTimer.h"
+#include "gameplay/health/Bars.h"
 #include "gameplay/health/BitingProgressBarUI.h"
 #include "gameplay/health/ProgressBarPool.h"
 #include "gameplay/health/ProgressBarUIResource.h"
@@ -206,24 +207,41 @@ TEST_F(EnemyTest, ABossComesBackStrongerAfterItsCountdownAndStaysSoAfterARelaunc
     EXPECT_THAT(bar(), ElementsAre("Lvl. 3", "7", "9"));
 }
 
-TEST_F(EnemyTest, TheBossBarStaysOnScreenWhileTheCameraIsCloseOnTheFight) {
+TEST_F(EnemyTest, TheBossBarStaysOnScreenAndClearOfTheHudWhileTheCameraIsCloseOnTheFight) {
     KeepOnly("BossLadybird", R"("MaxHealth": 100000, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
              R"(, "_isBoss": true)");
     Start();
-    Leader().SetPosition(enemy->Position() + Vec3(1.4f, 0, 0));
-    StepSeconds(3);
-    ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
-
-    const Engine::Camera& camera = *Engine::Camera::Main();
-    for (const auto& part : All<ProgressBarUIResource>().at(0)->GetSceneObject().GetComponentsInChildren<Transform>()) {
-        const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
-        if (rect == nullptr) continue;
-        for (const Vec2& corner : {rect->GetRect().min, rect->GetRect().Max()}) {
-            const Vec3 onScreen = camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1));
-            EXPECT_GE(onScreen.x, 0) << part->GetSceneObject().Path();
-            EXPECT_LE(onScreen.x, Engine::Screen::Width()) << part->GetSceneObject().Path();
+    const float hudBottom = static_cast<float>(Engine::Screen::Height()) * (1 - Bars::HUD_BAND);
+    const auto corners = [] {
+        std::vector<std::pair<std::string, Vec3>> found;
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        for (const auto& part :
+             All<ProgressBarUIResource>().at(0)->GetSceneObject().GetComponentsInChildren<Transform>()) {
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
+            if (rect == nullptr) continue;
+            for (const Vec2& corner : {rect->GetRect().min, rect->GetRect().Max()}) {
+                found.emplace_back(part->GetSceneObject().Path(),
+                                   camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1)));
+            }
+        }
+        return found;
+    };
+    // Beside the boss, and in front of it, where it is near the top of the view.
+    for (const Vec3& side : {Vec3(1.4f, 0, 0), Vec3(0, 0, -1.5f)}) {
+        Leader().SetPosition(enemy->Position() + side);
+        StepSeconds(3);
+        ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
+        for (const auto& [path, onScreen] : corners()) {
+            EXPECT_GE(onScreen.x, 0) << path;
+            EXPECT_LE(onScreen.x, Engine::Screen::Width()) << path;
+            EXPECT_LE(onScreen.y, hudBottom + 0.5f) << path;
         }
     }
+    // A boss beyond the top of the view keeps its bar there too.
+    Leader().SetPosition(enemy->Position() - Vec3(0, 0, 12));
+    StepSeconds(2);
+    ASSERT_GT(Engine::Camera::Main()->WorldToScreenPoint(enemy->Position()).y, hudBottom);
+    for (const auto& [path, onScreen] : corners()) EXPECT_GT(onScreen.y, hudBottom) << path;
 }
 
 TEST_F(EnemyTest, ThePopulationFollowsThePlayerLevel) {

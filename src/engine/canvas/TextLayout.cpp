@@ -71,9 +71,20 @@ void TextLayout::Build(std::string_view text, Ref<Font> font, const TextFormat& 
         extent = Measure(maxWidth(), format);
     }
 
+    // Wrapped lines are made as even as that many lines allow, so that no word is left alone on the last.
+    float breakWidth = maxWidth();
+    if (format.wrap && Measure(UNBOUNDED, format).y < extent.y) {
+        float tooNarrow = 0;
+        constexpr int halvings = 12;
+        for (int step = 0; step < halvings; ++step) {
+            const float middle = (tooNarrow + breakWidth) / 2;
+            (Measure(middle, format).y > extent.y ? tooNarrow : breakWidth) = middle;
+        }
+    }
+
     float top = (box.y / scale - extent.y) * format.align.y + extent.y;
     for (std::size_t next = 0; next < _letters.size();) {
-        const Line line = TakeLine(next, maxWidth(), format);
+        const Line line = TakeLine(next, breakWidth, format);
         // Capitals and digits sit in the middle of their line.
         Vec2 pen((box.x / scale - line.width) * format.align.x, top - line.size * (1 + font->CapHeight()) / 2);
         for (Letter& letter : line.letters) {

@@ -2,7 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/canvas/Image.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Managements::Gameplay::Bars {
 
@@ -20,6 +22,26 @@ void Fill(Engine::Image& image, float currentValue, float maxValue) {
 void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera) {
     bar.SetPosition(position);
     bar.SetRotation(Math::LookRotation(camera.GetTransform().Forward()));
+}
+
+void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& camera) {
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const float hudBottom = height * (1 - HUD_BAND);
+    if (camera.WorldToScreenPoint(anchor).y > hudBottom) return;
+    float top = -std::numeric_limits<float>::infinity();
+    for (const auto& part : bar.GetSceneObject().GetComponentsInChildren<Transform>()) {
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(part.Get());
+        if (rect == nullptr) continue;
+        const Engine::Rect area = rect->GetRect();
+        for (const Vec2& corner : {area.Max(), Vec2(area.min.x, area.Max().y)}) {
+            top = std::max(top, camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1)).y);
+        }
+    }
+    const float overlap = top - hudBottom;
+    const float depth = camera.WorldToScreenPoint(bar.Position()).z;
+    if (overlap <= 0 || depth <= 0) return;
+    const float metresPerPixel = 2 * depth * std::tan(glm::radians(camera.FieldOfView()) / 2) / height;
+    bar.SetPosition(bar.Position() - camera.GetTransform().Up() * (overlap * metresPerPixel));
 }
 
 }  // namespace Managements::Gameplay::Bars

@@ -11,6 +11,8 @@ class Image;
 namespace Managements::Gameplay::Bars {
 
 inline constexpr float FILL_DURATION = 0.3f;  ///< Seconds.
+/// The share of the screen's height, from its top, that the HUD's profile and mission card take at most.
+inline constexpr float HUD_BAND = 0.21f;
 
 /// From 0 to 1.
 float Ratio(float currentValue, float maxValue);
@@ -20,5 +22,10 @@ void Fill(Engine::Image& image, float currentValue, float maxValue);
 
 /// Puts a bar at that point of the world, square to the camera's view.
 void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera);
+
+/// Slides a placed bar down the camera's view until none of its parts reaches into the HUD's band, where it would be
+/// drawn under the HUD. It stays where it is while `anchor`, the point that it is over, is itself under the HUD or
+/// beyond the top of the screen.
+void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& camera);
 
 }  // namespace Managements::Gameplay::Bars

@@ -29,8 +29,13 @@ public:
     void Hide();
     void SetBarColor(const Color& color);
     void SetFill(int currentValue, int maxValue);
-    void UpdatePos();
+    virtual void UpdatePos();
     virtual void Release();
+
+protected:
+    const Engine::Camera& GetCamera() const { return *_camera; }
+    /// What it is over; null while hidden.
+    Ref<Transform> Target() const { return _target; }
 
 private:
     Ref<Engine::Image> _fillImage;

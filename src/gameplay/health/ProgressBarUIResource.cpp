@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/ViewPool.h"
 #include "frame/app/MainManager.h"
+#include "gameplay/health/Bars.h"
 #include "gameplay/progression/ICurrencyService.h"
 
 namespace Managements::Gameplay {
@@ -33,6 +34,11 @@ void ProgressBarUIResource::SetResources(std::span<const Services::Data::RewardI
         _items.push_back(item);
     }
     _levelLabel->SetText(fmt::format("Lvl. {}", level));
+}
+
+void ProgressBarUIResource::UpdatePos() {
+    ProgressBarUI::UpdatePos();
+    if (const Ref<Transform> target = Target()) Bars::KeepBelowHud(GetTransform(), target->Position(), GetCamera());
 }
 
 void ProgressBarUIResource::Release() {

@@ -31,6 +31,8 @@ public:
     static void Describe(TypeBuilder<ProgressBarUIResource>& type);
 
     void SetResources(std::span<const Services::Data::RewardInfo> rewardInfos, int level);
+    /// Over the boss, but never under the HUD: a boss at the top of the view is fought below it.
+    void UpdatePos() override;
     void Release() override;
 
 private:

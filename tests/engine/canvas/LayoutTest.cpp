@@ -84,6 +84,12 @@ TEST_F(LayoutTest, TextWrapsAtBlanksAndShrinksToStayInItsBox) {
     const TextLayout wrapped = Set("one two three", {.align = {0, 1}, .wrap = true}, {180, 200});
     EXPECT_EQ(wrapped.Letters()[4].origin.y, wrapped.Letters()[0].origin.y);
     EXPECT_THAT(wrapped.Letters()[8].origin - wrapped.Letters()[0].origin, IsNear(Vec2(0, -48)));
+    // Room for all but the last word on the first line: the lines are evened out instead.
+    const float room = Set("aaaa bbbb cccc", {}, Vec2(1000)).PreferredSize().x + 5;
+    const TextLayout even = Set("aaaa bbbb cccc dd", {.align = {0, 1}, .wrap = true}, {room, 200});
+    EXPECT_EQ(even.Letters()[5].origin.y, even.Letters()[0].origin.y);
+    EXPECT_EQ(even.Letters()[10].origin.y, even.Letters()[15].origin.y);
+    EXPECT_LT(even.Letters()[10].origin.y, even.Letters()[0].origin.y);
 
     for (const bool wrap : {false, true}) {
         const TextLayout shrunk = Set("Far too many words for this box", {.wrap = wrap}, {200, 60});
