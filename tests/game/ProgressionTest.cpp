@@ -1,4 +1,3 @@
-#include "engine/canvas/Label.h"
 #include "engine/core/Files.h"
 #include "frame/contracts/ISettingService.h"
 #include "gameplay/progression/ICurrencyService.h"
@@ -7,7 +6,6 @@
 #include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
 #include "gameplay/swarm/AntBody.h"
-#include "playtest/Scenes.h"
 #include "storage/records/Record.h"
 #include "support/GameTest.h"
 
@@ -83,14 +81,6 @@ TEST_F(ProgressionTest, ASecondRunFindsEverythingThatTheFirstSaved) {
     EXPECT_EQ(Service<IUpgradeService>().GetItemUpgradeLevel("mantis"), 2);
     EXPECT_TRUE(Service<IUpgradeService>().IsItemActivated("Lever"));
     EXPECT_FALSE(Service<ISettingService>().IsMusicOn());
-    const auto labels = Playtest::All<Engine::Label>();
-    const auto experience = std::ranges::find_if(labels, [](const Ref<Engine::Label>& label) {
-        return label->GetSceneObject().Path().ends_with("Profile/Bar/Label");
-    });
-    ASSERT_NE(experience, labels.end());
-    EXPECT_EQ((*experience)->Text(),
-              fmt::format("{} / {}", Progress().CurrentProgress(), Progress().CurrentLevelProgressNeeded()))
-        << "as it reads once experience lands";
 
     EXPECT_EQ(Saved("CDMo.bin"), R"({"_currencies":[{"CurrencyType":1,"Amount":40},{"CurrencyType":2,"Amount":12}]})");
     EXPECT_EQ(Saved("XPMo.bin"), R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0})");

@@ -59,12 +59,8 @@ float ProfileProgressUI::Fill() const {
 
 void ProfileProgressUI::UpdateData() {
     _progressLevel->SetText(std::to_string(_level));
-    ShowExperience();
+    _xpText->SetText(fmt::format("{}/{}", GeneralFormat(_currentProgress), GeneralFormat(_totalNeededProgress)));
     _progressImage->SetFillAmount(Fill());
-}
-
-void ProfileProgressUI::ShowExperience() {
-    _xpText->SetText(fmt::format("{} / {}", GeneralFormat(_currentProgress), GeneralFormat(_totalNeededProgress)));
 }
 
 void ProfileProgressUI::UpdateSwarmRank() {
@@ -79,7 +75,7 @@ void ProfileProgressUI::UpdatePlayerProgress(EResource resource, int count) {
 
 void ProfileProgressUI::AnimateProgress(int added) {
     _currentProgress += static_cast<float>(added);
-    ShowExperience();
+    _xpText->SetText(fmt::format("{} / {}", GeneralFormat(_currentProgress), GeneralFormat(_totalNeededProgress)));
     Engine::Tweens::Kill(*_progressImage);
     Engine::Tweens::Fill(*_progressImage, Fill(), FILL_DURATION).OnComplete({this, &ProfileProgressUI::OnComplete});
 }

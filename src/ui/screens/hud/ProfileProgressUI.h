@@ -24,8 +24,6 @@ private:
     int CurrentLevelStart() const;
     float Fill() const;
     void UpdateData();
-    /// As "landed / needed", as the mission card and the cargo meter show theirs.
-    void ShowExperience();
     void UpdateSwarmRank();
     void UpdatePlayerProgress(EResource resource, int count);
     void AnimateProgress(int added);
