@@ -7,9 +7,12 @@
 #include "frame/contracts/IUserInterfaceService.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/missions/ScreenMissions.h"
+#include "gameplay/missions/WorldMissions.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/swarm/AntParts.h"
 #include "gameplay/swarm/leader/LeaderController.h"
 #include "gameplay/swarm/manager/FollowerHandler.h"
 #include "gameplay/world/ILocationService.h"
@@ -32,7 +35,10 @@ using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::IUserInterfaceService;
+using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using Services::Core::Gameplay::Swarm::SwarmStats;
+using Services::Data::Mission::DeliverMission;
 using Services::Data::Mission::MergeLevelUpMission;
 using Services::Data::Mission::SwarmMergeCountMission;
 using Services::Data::Mission::UpgradeStatMission;
@@ -41,8 +47,13 @@ constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
 constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;   ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;  ///< Metres from a target at which it stops steering.
+constexpr double STUCK_MINUTES = 6;    ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;   ///< Metres from a target at which it stops steering.
+constexpr float LOOT_RADIUS = 8;       ///< Metres within which loot and bodies are worth a detour.
+constexpr float BITING_FOLLOWERS = 8;  ///< About as many as find room around an enemy.
+constexpr float WIN_MARGIN = 1.5f;     ///< How much sooner than the swarm the enemy must fall.
+constexpr float CHEW_SECONDS = 4;      ///< Of chewing and gathering after a kill.
+constexpr double GROW_MINUTES = 3;     ///< Before it tries its luck against an enemy that it thinks too strong.
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
@@ -259,7 +270,8 @@ void CampaignPlayer::Tap(SceneObject& control) {
     _nextTap = Now() + TAP_PAUSE;
 }
 
-/// Goes where the mission points; with nowhere to go, brings home what the swarm carries, or hunts.
+/// Goes where the mission points, as long as the swarm can win there; brings home a full cargo, chews what it has
+/// killed, and otherwise hunts the best prey that it can beat.
 void CampaignPlayer::Roam() {
     if (Session::Service<IUserInterfaceService>().DisableInput()) {
         _stick.Push({});
@@ -269,31 +281,107 @@ void CampaignPlayer::Roam() {
     const Ref<Transform> leaderTransform = location.PlayerTransform();
     if (!leaderTransform) return;
     const Vec3 from = leaderTransform->Position();
-
-    std::optional<Vec3> goal;
-    if (const auto mission = Session::Missions().CurrentMission(); mission && mission->CurrentTarget()) {
-        goal = mission->CurrentTarget()->Position();
-    }
-    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
-    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
-    const bool isCarrying = (leader && leader->CarryCount() > 0) || (followers && followers->GetCarryCount() > 0);
-    if (!goal && isCarrying && location.NestTransform()) goal = location.NestTransform()->Position();
-    if (!goal) {
-        const auto& progress = Session::Service<IProgressService>();
-        float nearest = std::numeric_limits<float>::max();
-        for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
-            if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
-            if (const float distance = DistanceXZ(enemy->Position(), from); distance < nearest) {
-                nearest = distance;
-                goal = enemy->Position();
-            }
-        }
-    }
+    const std::optional<Vec3> goal = ChooseGoal(from);
     if (!goal || DistanceXZ(*goal, from) < NEAR_ENOUGH) {
         _stick.Push({});
         return;
     }
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
+}
+
+std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
+    const auto& location = Session::Service<ILocationService>();
+    const auto& missions = Session::Missions();
+    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const int carried = (leader ? leader->CarryCount() : 0) + (followers ? followers->GetCarryCount() : 0);
+    const int capacity = (leader ? leader->CarrySize() : 0) + (followers ? followers->FollowersCount() : 0);
+    const Ref<Transform> nest = location.NestTransform();
+    if (carried > 0 && carried >= capacity && nest) return nest->Position();
+
+    const auto mission = missions.CurrentMission();
+    if (mission && mission.As<DeliverMission>()) {
+        // The nest is its target, but the cargo has to be gathered first.
+        if (carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest) return nest->Position();
+        if (const Ref<Transform> meat = location.GetNearestResource(EResource::Meat)) return meat->Position();
+    } else if (mission && mission->CurrentTarget()) {
+        const Vec3 target = mission->CurrentTarget()->Position();
+        const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
+        if (!enemy || enemy->IsDead() || IsWorthFighting(*enemy)) return target;
+    }
+
+    // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
+    if (carried < capacity) {
+        if (const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
+            meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS) {
+            return meat->Position();
+        }
+    }
+    if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS)) return body->Position();
+    if (const std::optional<Vec3> prey = BestPrey(from)) return prey;
+    if (carried > 0 && nest) return nest->Position();
+    return std::nullopt;
+}
+
+/// The one of the living enemies that the mission's target belongs to.
+Ref<IEnemy> CampaignPlayer::EnemyAt(const Transform& target) {
+    for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+        if (&enemy->GetTransform() == &target) return enemy;
+    }
+    return nullptr;
+}
+
+/// Seconds that the whole swarm needs to bring the enemy down, against those that it stands up to the enemy's blows.
+CampaignPlayer::Fight CampaignPlayer::Estimate(const IEnemy& enemy) {
+    const auto& swarm = Session::Service<ISwarmService>();
+    const SwarmStats leader = swarm.GetSwarmStat(ESwarmType::Leader);
+    const SwarmStats follower = swarm.GetSwarmStat(ESwarmType::Follower);
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const float count = followers ? static_cast<float>(followers->FollowersCount()) : 0;
+    const float damagePerSecond =
+        (leader.SwarmDamage * leader.SwarmAttackSpeed +
+         std::min(count, BITING_FOLLOWERS) * follower.SwarmDamage * follower.SwarmAttackSpeed) /
+        Managements::Gameplay::Swarm::AntParts::BASE_ATTACK_DURATION;
+    const float health = static_cast<float>(leader.SwarmHealth) + count * static_cast<float>(follower.SwarmHealth);
+    const float blowsPerSecond = enemy.Data().AttackDelay() > 0 ? 1 / enemy.Data().AttackDelay() : 1;
+    return {.toWin = enemy.CurrentHealth() / std::max(damagePerSecond, 0.01f),
+            .toLose = health / std::max(enemy.AttackDamage() * blowsPerSecond, 0.01f)};
+}
+
+/// A person who has lost to it, or sees that the swarm cannot stand up to it, grows first; but not for ever.
+bool CampaignPlayer::IsWorthFighting(const IEnemy& enemy) {
+    const int mission = Session::Missions().GetMissionIndex();
+    if (_growingMission != mission) {
+        _growingMission = mission;
+        _growingSince = Now();
+        _deathsOnMission = _session.Deaths();
+    }
+    if (Now() - _growingSince > GROW_MINUTES * 60) return true;
+    const Fight fight = Estimate(enemy);
+    const bool hasLost = _session.Deaths() > _deathsOnMission;
+    if (hasLost && Now() - _growingSince < GROW_MINUTES * 30) return false;
+    return fight.toWin * WIN_MARGIN < fight.toLose;
+}
+
+/// The prey that gives the most experience for the time that it takes to reach and beat it, among those that the
+/// swarm can beat.
+std::optional<Vec3> CampaignPlayer::BestPrey(const Vec3& from) {
+    const auto& progress = Session::Service<IProgressService>();
+    const float speed =
+        std::max(Session::Service<ISwarmService>().GetSwarmStat(ESwarmType::Leader).SwarmMoveSpeed, 0.5f);
+    std::optional<Vec3> best;
+    float bestRate = 0;
+    for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+        if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
+        const Fight fight = Estimate(*enemy);
+        if (fight.toWin * WIN_MARGIN >= fight.toLose) continue;
+        const float seconds = fight.toWin + DistanceXZ(enemy->Position(), from) / speed + CHEW_SECONDS;
+        if (const float rate = static_cast<float>(enemy->Data().XpReward()) / seconds; rate > bestRate) {
+            bestRate = rate;
+            best = enemy->Position();
+        }
+    }
+    return best;
 }
 
 bool CampaignPlayer::HasProgressed() {

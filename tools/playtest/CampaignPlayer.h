@@ -8,6 +8,10 @@
 #include "playtest/Session.h"
 #include "playtest/Stick.h"
 
+namespace Services::Abstraction {
+class IEnemy;
+}
+
 namespace Playtest {
 
 /// Plays the missions as a sensible person would: follows the mission's target, claims each reward, spends on upgrades
@@ -38,6 +42,15 @@ private:
     bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
     void Tap(SceneObject& control);
     void Roam();
+    std::optional<Vec3> ChooseGoal(const Vec3& from);
+    static Ref<Services::Abstraction::IEnemy> EnemyAt(const Transform& target);
+    struct Fight {
+        float toWin = 0;
+        float toLose = 0;
+    };
+    static Fight Estimate(const Services::Abstraction::IEnemy& enemy);
+    bool IsWorthFighting(const Services::Abstraction::IEnemy& enemy);
+    std::optional<Vec3> BestPrey(const Vec3& from);
     bool HasProgressed();
 
     Session& _session;
@@ -56,6 +69,10 @@ private:
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
+    int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
+    /// Since when it has judged so, and the deaths by then.
+    double _growingSince = 0;
+    int _deathsOnMission = 0;
 };
 
 }  // namespace Playtest
