@@ -19,7 +19,9 @@
 #include "playtest/Controls.h"
 #include "playtest/Pointer.h"
 #include "playtest/Scenes.h"
+#include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 #include "ui/screenstack/IScreenStack.h"
+#include "ui/tutorials/UiTutorialData.h"
 
 namespace Playtest {
 
@@ -30,6 +32,7 @@ using Korvane::UIDomain::Abstraction::IScreenItem;
 using Korvane::UIDomain::Abstraction::IScreenStack;
 using Managements::Gameplay::Swarm::AntManager::FollowerHandler;
 using Managements::Gameplay::Swarm::Leader::LeaderController;
+using Managements::Gameplay::Tutorial::UiTutorialData;
 using Services::Abstraction::ICurrencyService;
 using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
@@ -40,15 +43,20 @@ using Services::Abstraction::Swarm::ISwarmUpgradeService;
 using Services::Core::Gameplay::Swarm::SwarmStats;
 using Services::Data::Mission::DeliverMission;
 using Services::Data::Mission::MergeLevelUpMission;
+using Services::Data::Mission::ReachLevelMission;
+using Services::Data::Mission::ScreenMission;
 using Services::Data::Mission::SwarmMergeCountMission;
 using Services::Data::Mission::UpgradeStatMission;
+using UI::Screen::Upgrade::SwarmUpgradeScreen;
 
 constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
 constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;    ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;   ///< Metres from a target at which it stops steering.
+constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
+constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
+constexpr double STILL_SECONDS = 2;
 constexpr float LOOT_RADIUS = 8;       ///< Metres within which loot and bodies are worth a detour.
 constexpr float BITING_FOLLOWERS = 8;  ///< About as many as find room around an enemy.
 constexpr float WIN_MARGIN = 1.5f;     ///< How much sooner than the swarm the enemy must fall.
@@ -107,7 +115,7 @@ bool CampaignPlayer::Act() {
 void CampaignPlayer::OnHud(SceneObject& screen) {
     const auto& missions = Session::Missions();
     _refusedRanks.clear();
-    _isEggRefused = false;
+    _refusedPurchases.clear();
     if (Now() >= _nextTap) {
         if (_stick.IsHeld() && missions.IsThisMissionDone()) {
             _stick.Push({});  // A hand is needed for the button.
@@ -125,14 +133,14 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
         }
         const auto current = missions.CurrentMission();
         const bool asksForMerges = current.As<SwarmMergeCountMission>() || current.As<MergeLevelUpMission>();
-        // Once a mission has taught merging, merging is part of the routine.
+        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
+        // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
         _knowsMerging = _knowsMerging || asksForMerges;
-        if (_knowsMerging && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
-            TapFirst(screen, {"MergeButton"})) {
+        if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
+            (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
             return;
         }
-        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
         if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
@@ -160,6 +168,11 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
     std::erase_if(buttons, [](const Ref<SceneObject>& button) {
         return button->Name() != "BuyButton" || FindControl(*button, "Lock");
     });
+    // For a mission it saves up for the stats that the mission asks for, and raises the rank if they are all locked.
+    if (const auto mission = Session::Missions().CurrentMission().As<UpgradeStatMission>()) {
+        std::erase_if(buttons, [&](const Ref<SceneObject>& button) { return !IsAskedFor(*button, *mission); });
+        _isAskedUpgradeLocked = buttons.empty();
+    }
     if (_buyIndex < buttons.size()) {
         _savingsBeforeBuy = savings;
         Tap(*buttons[_buyIndex]);
@@ -169,8 +182,25 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
     TapFirst(screen, {"CloseButton"});
 }
 
-/// Cracks every egg, merges two ants of one rank while the board has them, buys eggs while it can, and closes the
-/// screen when none of that is left to do.
+bool CampaignPlayer::IsAskedFor(const SceneObject& button, const UpgradeStatMission& mission) {
+    for (const std::string_view swarm : Engine::EnumNames<ESwarmType>()) {
+        if (swarm == "None" ||
+            (mission.TargetSwarmType() != ESwarmType::None && swarm != EnumName(mission.TargetSwarmType())))
+            continue;
+        for (const std::string_view stat : Engine::EnumNames<EUpgradeType>()) {
+            if (stat == "None" ||
+                (mission.TargetUpgradeType() != EUpgradeType::None && stat != EnumName(mission.TargetUpgradeType())))
+                continue;
+            const auto item = UiTutorialData::GetUiTutorialDataItem(SwarmUpgradeScreen::SCREEN_NAME,
+                                                                    fmt::format("{}_{}", swarm, stat));
+            if (item && item->Button() && &item->Button()->GetSceneObject() == &button) return true;
+        }
+    }
+    return false;
+}
+
+/// Cracks every egg, merges two ants of one rank while the board has them, then raises the egg level, buys a cell and
+/// buys eggs while it can, and closes the screen when none of that is left to do.
 void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
     _knowsMerging = true;
     const Ref<SceneObject> board = FindControl(screen, "Board");
@@ -202,13 +232,21 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
         return;
     }
 
+    // Then it spends: a higher egg level, a new cell, and eggs for the free cells, each until it is refused.
     const int savings = Savings();
     if (_savingsBeforeBuy >= 0) {
-        _isEggRefused = savings >= _savingsBeforeBuy;
+        if (savings >= _savingsBeforeBuy) _refusedPurchases.insert(_purchase);
         _savingsBeforeBuy = -1;
     }
-    if (!_isEggRefused && TapFirst(screen, {"EggButton"})) {
+    std::vector<Ref<SceneObject>> purchases;
+    if (const Ref<SceneObject> eggLevel = FindControl(screen, "EggLevelButton")) purchases.push_back(eggLevel);
+    std::ranges::copy(FindControls(*board, "Buy"), std::back_inserter(purchases));
+    if (const Ref<SceneObject> egg = FindControl(screen, "EggButton")) purchases.push_back(egg);
+    for (const Ref<SceneObject>& purchase : purchases) {
+        if (_refusedPurchases.contains(purchase->Name()) || !CanTap(*purchase)) continue;
+        _purchase = purchase->Name();
         _savingsBeforeBuy = savings;
+        Tap(*purchase);
         return;
     }
     TapFirst(screen, {"CloseButton"});
@@ -286,6 +324,15 @@ void CampaignPlayer::Roam() {
         _stick.Push({});
         return;
     }
+    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again.
+    if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
+        _lastPosition = from;
+        _stillSince = Now();
+    } else if (Now() - _stillSince > STILL_SECONDS) {
+        _stillSince = Now();
+        _stick.Push({});
+        return;
+    }
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
 }
 
@@ -299,11 +346,16 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     const Ref<Transform> nest = location.NestTransform();
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
+    const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
+    const bool isMeatNear = meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS;
+    // With the leader's back full and nothing more close by, the followers have picked up what they could.
+    if (carried > 0 && leader && leader->CarryCount() >= leader->CarrySize() && !isMeatNear && nest) {
+        return nest->Position();
+    }
     const auto mission = missions.CurrentMission();
     if (mission && mission.As<DeliverMission>()) {
         // The nest is its target, but the cargo has to be gathered first.
         if (carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest) return nest->Position();
-        if (const Ref<Transform> meat = location.GetNearestResource(EResource::Meat)) return meat->Position();
     } else if (mission && mission->CurrentTarget()) {
         const Vec3 target = mission->CurrentTarget()->Position();
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
@@ -311,13 +363,12 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     }
 
     // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
-    if (carried < capacity) {
-        if (const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
-            meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS) {
-            return meat->Position();
-        }
-    }
+    if (carried < capacity && isMeatNear) return meat->Position();
     if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS)) return body->Position();
+    // Saving for a purchase, it brings home what it has.
+    if (carried > 0 && nest && mission && mission.As<ScreenMission>() && !mission.As<ReachLevelMission>()) {
+        return nest->Position();
+    }
     if (const std::optional<Vec3> prey = BestPrey(from)) return prey;
     if (carried > 0 && nest) return nest->Position();
     return std::nullopt;

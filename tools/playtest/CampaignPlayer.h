@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "gameplay/missions/ScreenMissions.h"
 #include "playtest/Player.h"
 #include "playtest/Session.h"
 #include "playtest/Stick.h"
@@ -35,6 +36,7 @@ private:
     void OnSettingScreen(SceneObject& screen);
     void OnMergeScreen(SceneObject& screen);
     void OnOtherScreen(SceneObject& screen);
+    static bool IsAskedFor(const SceneObject& button, const Services::Data::Mission::UpgradeStatMission& mission);
 
     bool FollowTutorial();
     bool Confirm();
@@ -61,14 +63,18 @@ private:
     double _nextMergeVisit = 0;
     std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
     std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
-    bool _isEggRefused = false;                                     ///< On this visit.
+    std::set<std::string, std::less<>> _refusedPurchases;           ///< Controls that bought nothing, on this visit.
+    std::string _purchase;                                          ///< The control of the last purchase.
     bool _knowsMerging = false;
-    int _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
-    std::size_t _buyIndex = 0;   ///< Of the price that it tries next.
+    bool _isAskedUpgradeLocked = false;  ///< Every stat that the mission asks for waits for a higher rank.
+    int _savingsBeforeBuy = -1;          ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
     bool _hasSeenSettings = false;
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
+    Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
+    double _stillSince = 0;
     int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
     /// Since when it has judged so, and the deaths by then.
     double _growingSince = 0;
