@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/VectorExtensions.h"
 #include "frame/contracts/IUserInterfaceService.h"
@@ -57,7 +58,11 @@ constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the c
 constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
 constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
 constexpr double STILL_SECONDS = 2;
-constexpr float LOOT_RADIUS = 8;       ///< Metres within which loot and bodies are worth a detour.
+constexpr float LOOT_RADIUS = 8;
+constexpr float REACH_DISTANCE = 1;
+constexpr double FRUITLESS_SECONDS =
+    5;  ///< Of standing at a target without progress.  ///< Metres between a path's end and its goal.       ///< Metres
+        ///< within which loot and bodies are worth a detour.
 constexpr float BITING_FOLLOWERS = 8;  ///< About as many as find room around an enemy.
 constexpr float WIN_MARGIN = 1.5f;     ///< How much sooner than the swarm the enemy must fall.
 constexpr float CHEW_SECONDS = 4;      ///< Of chewing and gathering after a kill.
@@ -347,7 +352,8 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
     const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
-    const bool isMeatNear = meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS;
+    const bool isMeatNear =
+        meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS && IsReachable(from, meat->Position());
     // With the leader's back full and nothing more close by, the followers have picked up what they could.
     if (carried > 0 && leader && leader->CarryCount() >= leader->CarrySize() && !isMeatNear && nest) {
         return nest->Position();
@@ -359,7 +365,10 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     } else if (mission && mission->CurrentTarget()) {
         const Vec3 target = mission->CurrentTarget()->Position();
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
-        if (!enemy || enemy->IsDead() || IsWorthFighting(*enemy)) return target;
+        if (enemy ? enemy->IsDead() || IsWorthFighting(*enemy)
+                  : IsReachable(from, target) && !IsFruitless(*mission->CurrentTarget(), from)) {
+            return target;
+        }
     }
 
     // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
@@ -372,6 +381,33 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     if (const std::optional<Vec3> prey = BestPrey(from)) return prey;
     if (carried > 0 && nest) return nest->Position();
     return std::nullopt;
+}
+
+/// Whether it has stood at the target for a while and nothing came of it; then it looks elsewhere until the mission
+/// moves on.
+bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from) {
+    if (_progressMark != _fruitlessMark) {
+        _fruitlessMark = _progressMark;
+        _fruitlessTarget = nullptr;
+        _atTargetSince.reset();
+    }
+    if (&target == _fruitlessTarget) return true;
+    if (DistanceXZ(target.Position(), from) > REACH_DISTANCE) {
+        _atTargetSince.reset();
+    } else if (!_atTargetSince) {
+        _atTargetSince = Now();
+    } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS) {
+        _fruitlessTarget = &target;
+        return true;
+    }
+    return false;
+}
+
+/// Whether the way there is open: an item can lie behind a gate that is still shut.
+bool CampaignPlayer::IsReachable(const Vec3& from, const Vec3& goal) {
+    Engine::NavMeshPath path;
+    return Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, path) &&
+           DistanceXZ(path.Corners.back(), goal) < REACH_DISTANCE;
 }
 
 /// The one of the living enemies that the mission's target belongs to.

@@ -45,6 +45,8 @@ private:
     void Tap(SceneObject& control);
     void Roam();
     std::optional<Vec3> ChooseGoal(const Vec3& from);
+    bool IsFruitless(const Transform& target, const Vec3& from);
+    static bool IsReachable(const Vec3& from, const Vec3& goal);
     static Ref<Services::Abstraction::IEnemy> EnemyAt(const Transform& target);
     struct Fight {
         float toWin = 0;
@@ -75,6 +77,10 @@ private:
     int _progressMark = -1;
     Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
     double _stillSince = 0;
+    int _fruitlessMark =
+        -1;  ///< The progress for which it found a target fruitless, which one, and since when it stood there.
+    const Transform* _fruitlessTarget = nullptr;
+    std::optional<double> _atTargetSince;
     int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
     /// Since when it has judged so, and the deaths by then.
     double _growingSince = 0;
