@@ -43,16 +43,19 @@ using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
 using Services::Core::Gameplay::Swarm::SwarmStats;
 using Services::Data::Mission::DeliverMission;
+using Services::Data::Mission::KillEnemiesMission;
 using Services::Data::Mission::MergeLevelUpMission;
 using Services::Data::Mission::ReachLevelMission;
 using Services::Data::Mission::ScreenMission;
 using Services::Data::Mission::SwarmMergeCountMission;
 using Services::Data::Mission::UpgradeStatMission;
+using Services::Data::Mission::WorldMission;
 using UI::Screen::Upgrade::SwarmUpgradeScreen;
 
 constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
 constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
+constexpr double REPLAY_INTERVAL = 15;   ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
 constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
 constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
@@ -139,6 +142,12 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
         const auto current = missions.CurrentMission();
         const bool asksForMerges = current.As<SwarmMergeCountMission>() || current.As<MergeLevelUpMission>();
         const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
+        // A mission that shows nowhere to go is asked again now and then: what it looks for may have come back.
+        if (current && current.As<WorldMission>() && !current->CurrentTarget() && Now() >= _nextReplay &&
+            TapFirst(screen, {"ReplayButton"})) {
+            _nextReplay = Now() + REPLAY_INTERVAL;
+            return;
+        }
         // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
         _knowsMerging = _knowsMerging || asksForMerges;
         if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
@@ -374,6 +383,12 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
     if (carried < capacity && isMeatNear) return meat->Position();
     if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS)) return body->Position();
+    // A creature comes back only once its body has been chewed up.
+    if (mission && mission.As<KillEnemiesMission>() && !mission->CurrentTarget()) {
+        if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, std::numeric_limits<float>::max())) {
+            return body->Position();
+        }
+    }
     // Saving for a purchase, it brings home what it has.
     if (carried > 0 && nest && mission && mission.As<ScreenMission>() && !mission.As<ReachLevelMission>()) {
         return nest->Position();

@@ -63,6 +63,7 @@ private:
     double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
     double _nextUpgradeVisit = 0;
     double _nextMergeVisit = 0;
+    double _nextReplay = 0;
     std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
     std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
     std::set<std::string, std::less<>> _refusedPurchases;           ///< Controls that bought nothing, on this visit.
