@@ -1,5 +1,5 @@
 # Runs the playtest program and checks what its reports say.
-# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|DamagedSave|Endurance
+# Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|Campaign|DamagedSave|Endurance
 #        [-DMINUTES=<the monkey's game minutes in the endurance case>] -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
@@ -38,16 +38,32 @@ if(CASE STREQUAL "SameSeed")
         message(FATAL_ERROR "Two seeds gave one state, ${first_state_hash}")
     endif()
 elseif(CASE STREQUAL "GoesOn")
-    # Quits in the middle of the first mission, then after it, then plays on through the opening.
+    # Quits in the middle of the first mission, then after it, in the middle of the merge tutorial, and goes on.
     play(interrupted --data-dir ${FOLDER}/data --minutes 0.02)
     play(first --data-dir ${FOLDER}/data --missions 1)
-    play(rest --data-dir ${FOLDER}/data --missions 5)
+    play(inTutorial --data-dir ${FOLDER}/data --minutes 0.15)
+    play(rest --data-dir ${FOLDER}/data --missions 6)
     if(NOT interrupted_missions_done EQUAL 0 OR NOT first_missions_done EQUAL 1)
         message(FATAL_ERROR "Expected 0 and then 1 mission, not ${interrupted_missions_done} and ${first_missions_done}")
     endif()
-    if(NOT rest_missions_done EQUAL 5 OR rest_output MATCHES "claimed mission 1 ")
-        message(FATAL_ERROR "The last run did not go on from the second mission:\n${rest_output}")
+    if(NOT rest_missions_done EQUAL 6 OR rest_output MATCHES "claimed mission 1 ")
+        message(FATAL_ERROR "The last run did not go on from where the others stopped:\n${rest_output}")
     endif()
+elseif(CASE STREQUAL "Campaign")
+    # The whole campaign from a new save, and to its end from saves that were quit during the opening missions: at the
+    # first bite, in the merge tutorial, and after the first upgrade.
+    play(whole --seed 3)
+    set(ends whole)
+    foreach(quit 0.12 0.2 2.5)
+        play(opening${quit} --data-dir ${FOLDER}/${quit} --seed 4 --minutes ${quit})
+        play(after${quit} --data-dir ${FOLDER}/${quit} --seed 4)
+        list(APPEND ends after${quit})
+    endforeach()
+    foreach(name ${ends})
+        if(NOT ${name}_missions_done EQUAL ${name}_missions_total)
+            message(FATAL_ERROR "The campaign ended after ${${name}_missions_done} missions:\n${${name}_output}")
+        endif()
+    endforeach()
 elseif(CASE STREQUAL "DamagedSave")
     # The game mends a damaged save, but the error that it logs fails the run, which still reports.
     play(first --data-dir ${FOLDER}/data --missions 1)

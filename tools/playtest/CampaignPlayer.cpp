@@ -2,21 +2,27 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/common/VectorExtensions.h"
 #include "frame/contracts/IUserInterfaceService.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/missions/ScreenMissions.h"
+#include "gameplay/missions/WorldMissions.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/swarm/AntParts.h"
 #include "gameplay/swarm/leader/LeaderController.h"
 #include "gameplay/swarm/manager/FollowerHandler.h"
 #include "gameplay/world/ILocationService.h"
 #include "playtest/Controls.h"
 #include "playtest/Pointer.h"
 #include "playtest/Scenes.h"
+#include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 #include "ui/screenstack/IScreenStack.h"
+#include "ui/tutorials/UiTutorialData.h"
 
 namespace Playtest {
 
@@ -27,22 +33,43 @@ using Korvane::UIDomain::Abstraction::IScreenItem;
 using Korvane::UIDomain::Abstraction::IScreenStack;
 using Managements::Gameplay::Swarm::AntManager::FollowerHandler;
 using Managements::Gameplay::Swarm::Leader::LeaderController;
+using Managements::Gameplay::Tutorial::UiTutorialData;
 using Services::Abstraction::ICurrencyService;
 using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::IUserInterfaceService;
+using Services::Abstraction::Swarm::ISwarmService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+using Services::Core::Gameplay::Swarm::SwarmStats;
+using Services::Data::Mission::DeliverMission;
+using Services::Data::Mission::KillEnemiesMission;
 using Services::Data::Mission::MergeLevelUpMission;
+using Services::Data::Mission::ReachLevelMission;
+using Services::Data::Mission::ScreenMission;
 using Services::Data::Mission::SwarmMergeCountMission;
 using Services::Data::Mission::UpgradeStatMission;
+using Services::Data::Mission::WorldMission;
+using UI::Screen::Upgrade::SwarmUpgradeScreen;
 
 constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
 constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
 constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
+constexpr double REPLAY_INTERVAL = 15;   ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;   ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;  ///< Metres from a target at which it stops steering.
+constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
+constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
+constexpr double STILL_SECONDS = 2;
+constexpr float LOOT_RADIUS = 8;
+constexpr float REACH_DISTANCE = 1;
+constexpr double FRUITLESS_SECONDS =
+    5;  ///< Of standing at a target without progress.  ///< Metres between a path's end and its goal.       ///< Metres
+        ///< within which loot and bodies are worth a detour.
+constexpr float BITING_FOLLOWERS = 8;  ///< About as many as find room around an enemy.
+constexpr float WIN_MARGIN = 1.5f;     ///< How much sooner than the swarm the enemy must fall.
+constexpr float CHEW_SECONDS = 4;      ///< Of chewing and gathering after a kill.
+constexpr double GROW_MINUTES = 3;     ///< Before it tries its luck against an enemy that it thinks too strong.
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
@@ -96,7 +123,7 @@ bool CampaignPlayer::Act() {
 void CampaignPlayer::OnHud(SceneObject& screen) {
     const auto& missions = Session::Missions();
     _refusedRanks.clear();
-    _isEggRefused = false;
+    _refusedPurchases.clear();
     if (Now() >= _nextTap) {
         if (_stick.IsHeld() && missions.IsThisMissionDone()) {
             _stick.Push({});  // A hand is needed for the button.
@@ -114,14 +141,20 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
         }
         const auto current = missions.CurrentMission();
         const bool asksForMerges = current.As<SwarmMergeCountMission>() || current.As<MergeLevelUpMission>();
-        // Once a mission has taught merging, merging is part of the routine.
+        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
+        // A mission that shows nowhere to go is asked again now and then: what it looks for may have come back.
+        if (current && current.As<WorldMission>() && !current->CurrentTarget() && Now() >= _nextReplay &&
+            TapFirst(screen, {"ReplayButton"})) {
+            _nextReplay = Now() + REPLAY_INTERVAL;
+            return;
+        }
+        // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
         _knowsMerging = _knowsMerging || asksForMerges;
-        if (_knowsMerging && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
-            TapFirst(screen, {"MergeButton"})) {
+        if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
+            (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
             return;
         }
-        const bool asksForUpgrades = current.As<UpgradeStatMission>() != nullptr;
         if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
@@ -149,6 +182,11 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
     std::erase_if(buttons, [](const Ref<SceneObject>& button) {
         return button->Name() != "BuyButton" || FindControl(*button, "Lock");
     });
+    // For a mission it saves up for the stats that the mission asks for, and raises the rank if they are all locked.
+    if (const auto mission = Session::Missions().CurrentMission().As<UpgradeStatMission>()) {
+        std::erase_if(buttons, [&](const Ref<SceneObject>& button) { return !IsAskedFor(*button, *mission); });
+        _isAskedUpgradeLocked = buttons.empty();
+    }
     if (_buyIndex < buttons.size()) {
         _savingsBeforeBuy = savings;
         Tap(*buttons[_buyIndex]);
@@ -158,8 +196,25 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
     TapFirst(screen, {"CloseButton"});
 }
 
-/// Cracks every egg, merges two ants of one rank while the board has them, buys eggs while it can, and closes the
-/// screen when none of that is left to do.
+bool CampaignPlayer::IsAskedFor(const SceneObject& button, const UpgradeStatMission& mission) {
+    for (const std::string_view swarm : Engine::EnumNames<ESwarmType>()) {
+        if (swarm == "None" ||
+            (mission.TargetSwarmType() != ESwarmType::None && swarm != EnumName(mission.TargetSwarmType())))
+            continue;
+        for (const std::string_view stat : Engine::EnumNames<EUpgradeType>()) {
+            if (stat == "None" ||
+                (mission.TargetUpgradeType() != EUpgradeType::None && stat != EnumName(mission.TargetUpgradeType())))
+                continue;
+            const auto item = UiTutorialData::GetUiTutorialDataItem(SwarmUpgradeScreen::SCREEN_NAME,
+                                                                    fmt::format("{}_{}", swarm, stat));
+            if (item && item->Button() && &item->Button()->GetSceneObject() == &button) return true;
+        }
+    }
+    return false;
+}
+
+/// Cracks every egg, merges two ants of one rank while the board has them, then raises the egg level, buys a cell and
+/// buys eggs while it can, and closes the screen when none of that is left to do.
 void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
     _knowsMerging = true;
     const Ref<SceneObject> board = FindControl(screen, "Board");
@@ -191,13 +246,21 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
         return;
     }
 
+    // Then it spends: a higher egg level, a new cell, and eggs for the free cells, each until it is refused.
     const int savings = Savings();
     if (_savingsBeforeBuy >= 0) {
-        _isEggRefused = savings >= _savingsBeforeBuy;
+        if (savings >= _savingsBeforeBuy) _refusedPurchases.insert(_purchase);
         _savingsBeforeBuy = -1;
     }
-    if (!_isEggRefused && TapFirst(screen, {"EggButton"})) {
+    std::vector<Ref<SceneObject>> purchases;
+    if (const Ref<SceneObject> eggLevel = FindControl(screen, "EggLevelButton")) purchases.push_back(eggLevel);
+    std::ranges::copy(FindControls(*board, "Buy"), std::back_inserter(purchases));
+    if (const Ref<SceneObject> egg = FindControl(screen, "EggButton")) purchases.push_back(egg);
+    for (const Ref<SceneObject>& purchase : purchases) {
+        if (_refusedPurchases.contains(purchase->Name()) || !CanTap(*purchase)) continue;
+        _purchase = purchase->Name();
         _savingsBeforeBuy = savings;
+        Tap(*purchase);
         return;
     }
     TapFirst(screen, {"CloseButton"});
@@ -259,7 +322,8 @@ void CampaignPlayer::Tap(SceneObject& control) {
     _nextTap = Now() + TAP_PAUSE;
 }
 
-/// Goes where the mission points; with nowhere to go, brings home what the swarm carries, or hunts.
+/// Goes where the mission points, as long as the swarm can win there; brings home a full cargo, chews what it has
+/// killed, and otherwise hunts the best prey that it can beat.
 void CampaignPlayer::Roam() {
     if (Session::Service<IUserInterfaceService>().DisableInput()) {
         _stick.Push({});
@@ -269,31 +333,157 @@ void CampaignPlayer::Roam() {
     const Ref<Transform> leaderTransform = location.PlayerTransform();
     if (!leaderTransform) return;
     const Vec3 from = leaderTransform->Position();
-
-    std::optional<Vec3> goal;
-    if (const auto mission = Session::Missions().CurrentMission(); mission && mission->CurrentTarget()) {
-        goal = mission->CurrentTarget()->Position();
-    }
-    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
-    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
-    const bool isCarrying = (leader && leader->CarryCount() > 0) || (followers && followers->GetCarryCount() > 0);
-    if (!goal && isCarrying && location.NestTransform()) goal = location.NestTransform()->Position();
-    if (!goal) {
-        const auto& progress = Session::Service<IProgressService>();
-        float nearest = std::numeric_limits<float>::max();
-        for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
-            if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
-            if (const float distance = DistanceXZ(enemy->Position(), from); distance < nearest) {
-                nearest = distance;
-                goal = enemy->Position();
-            }
-        }
-    }
+    const std::optional<Vec3> goal = ChooseGoal(from);
     if (!goal || DistanceXZ(*goal, from) < NEAR_ENOUGH) {
         _stick.Push({});
         return;
     }
+    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again.
+    if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
+        _lastPosition = from;
+        _stillSince = Now();
+    } else if (Now() - _stillSince > STILL_SECONDS) {
+        _stillSince = Now();
+        _stick.Push({});
+        return;
+    }
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
+}
+
+std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
+    const auto& location = Session::Service<ILocationService>();
+    const auto& missions = Session::Missions();
+    const Ref<LeaderController> leader = Engine::SceneManager::Get().FindComponent<LeaderController>();
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const int carried = (leader ? leader->CarryCount() : 0) + (followers ? followers->GetCarryCount() : 0);
+    const int capacity = (leader ? leader->CarrySize() : 0) + (followers ? followers->FollowersCount() : 0);
+    const Ref<Transform> nest = location.NestTransform();
+    if (carried > 0 && carried >= capacity && nest) return nest->Position();
+
+    const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
+    const bool isMeatNear =
+        meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS && IsReachable(from, meat->Position());
+    // With the leader's back full and nothing more close by, the followers have picked up what they could.
+    if (carried > 0 && leader && leader->CarryCount() >= leader->CarrySize() && !isMeatNear && nest) {
+        return nest->Position();
+    }
+    const auto mission = missions.CurrentMission();
+    if (mission && mission.As<DeliverMission>()) {
+        // The nest is its target, but the cargo has to be gathered first.
+        if (carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest) return nest->Position();
+    } else if (mission && mission->CurrentTarget()) {
+        const Vec3 target = mission->CurrentTarget()->Position();
+        const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
+        if (enemy ? enemy->IsDead() || IsWorthFighting(*enemy)
+                  : IsReachable(from, target) && !IsFruitless(*mission->CurrentTarget(), from)) {
+            return target;
+        }
+    }
+
+    // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
+    if (carried < capacity && isMeatNear) return meat->Position();
+    if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS)) return body->Position();
+    // A creature comes back only once its body has been chewed up.
+    if (mission && mission.As<KillEnemiesMission>() && !mission->CurrentTarget()) {
+        if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, std::numeric_limits<float>::max())) {
+            return body->Position();
+        }
+    }
+    // Saving for a purchase, it brings home what it has.
+    if (carried > 0 && nest && mission && mission.As<ScreenMission>() && !mission.As<ReachLevelMission>()) {
+        return nest->Position();
+    }
+    if (const std::optional<Vec3> prey = BestPrey(from)) return prey;
+    if (carried > 0 && nest) return nest->Position();
+    return std::nullopt;
+}
+
+/// Whether it has stood at the target for a while and nothing came of it; then it looks elsewhere until the mission
+/// moves on.
+bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from) {
+    if (_progressMark != _fruitlessMark) {
+        _fruitlessMark = _progressMark;
+        _fruitlessTarget = nullptr;
+        _atTargetSince.reset();
+    }
+    if (&target == _fruitlessTarget) return true;
+    if (DistanceXZ(target.Position(), from) > REACH_DISTANCE) {
+        _atTargetSince.reset();
+    } else if (!_atTargetSince) {
+        _atTargetSince = Now();
+    } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS) {
+        _fruitlessTarget = &target;
+        return true;
+    }
+    return false;
+}
+
+/// Whether the way there is open: an item can lie behind a gate that is still shut.
+bool CampaignPlayer::IsReachable(const Vec3& from, const Vec3& goal) {
+    Engine::NavMeshPath path;
+    return Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, path) &&
+           DistanceXZ(path.Corners.back(), goal) < REACH_DISTANCE;
+}
+
+/// The one of the living enemies that the mission's target belongs to.
+Ref<IEnemy> CampaignPlayer::EnemyAt(const Transform& target) {
+    for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+        if (&enemy->GetTransform() == &target) return enemy;
+    }
+    return nullptr;
+}
+
+/// Seconds that the whole swarm needs to bring the enemy down, against those that it stands up to the enemy's blows.
+CampaignPlayer::Fight CampaignPlayer::Estimate(const IEnemy& enemy) {
+    const auto& swarm = Session::Service<ISwarmService>();
+    const SwarmStats leader = swarm.GetSwarmStat(ESwarmType::Leader);
+    const SwarmStats follower = swarm.GetSwarmStat(ESwarmType::Follower);
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const float count = followers ? static_cast<float>(followers->FollowersCount()) : 0;
+    const float damagePerSecond =
+        (leader.SwarmDamage * leader.SwarmAttackSpeed +
+         std::min(count, BITING_FOLLOWERS) * follower.SwarmDamage * follower.SwarmAttackSpeed) /
+        Managements::Gameplay::Swarm::AntParts::BASE_ATTACK_DURATION;
+    const float health = static_cast<float>(leader.SwarmHealth) + count * static_cast<float>(follower.SwarmHealth);
+    const float blowsPerSecond = enemy.Data().AttackDelay() > 0 ? 1 / enemy.Data().AttackDelay() : 1;
+    return {.toWin = enemy.CurrentHealth() / std::max(damagePerSecond, 0.01f),
+            .toLose = health / std::max(enemy.AttackDamage() * blowsPerSecond, 0.01f)};
+}
+
+/// A person who has lost to it, or sees that the swarm cannot stand up to it, grows first; but not for ever.
+bool CampaignPlayer::IsWorthFighting(const IEnemy& enemy) {
+    const int mission = Session::Missions().GetMissionIndex();
+    if (_growingMission != mission) {
+        _growingMission = mission;
+        _growingSince = Now();
+        _deathsOnMission = _session.Deaths();
+    }
+    if (Now() - _growingSince > GROW_MINUTES * 60) return true;
+    const Fight fight = Estimate(enemy);
+    const bool hasLost = _session.Deaths() > _deathsOnMission;
+    if (hasLost && Now() - _growingSince < GROW_MINUTES * 30) return false;
+    return fight.toWin * WIN_MARGIN < fight.toLose;
+}
+
+/// The prey that gives the most experience for the time that it takes to reach and beat it, among those that the
+/// swarm can beat.
+std::optional<Vec3> CampaignPlayer::BestPrey(const Vec3& from) {
+    const auto& progress = Session::Service<IProgressService>();
+    const float speed =
+        std::max(Session::Service<ISwarmService>().GetSwarmStat(ESwarmType::Leader).SwarmMoveSpeed, 0.5f);
+    std::optional<Vec3> best;
+    float bestRate = 0;
+    for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+        if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
+        const Fight fight = Estimate(*enemy);
+        if (fight.toWin * WIN_MARGIN >= fight.toLose) continue;
+        const float seconds = fight.toWin + DistanceXZ(enemy->Position(), from) / speed + CHEW_SECONDS;
+        if (const float rate = static_cast<float>(enemy->Data().XpReward()) / seconds; rate > bestRate) {
+            bestRate = rate;
+            best = enemy->Position();
+        }
+    }
+    return best;
 }
 
 bool CampaignPlayer::HasProgressed() {

@@ -4,9 +4,14 @@
 #include <optional>
 #include <set>
 
+#include "gameplay/missions/ScreenMissions.h"
 #include "playtest/Player.h"
 #include "playtest/Session.h"
 #include "playtest/Stick.h"
+
+namespace Services::Abstraction {
+class IEnemy;
+}
 
 namespace Playtest {
 
@@ -31,6 +36,7 @@ private:
     void OnSettingScreen(SceneObject& screen);
     void OnMergeScreen(SceneObject& screen);
     void OnOtherScreen(SceneObject& screen);
+    static bool IsAskedFor(const SceneObject& button, const Services::Data::Mission::UpgradeStatMission& mission);
 
     bool FollowTutorial();
     bool Confirm();
@@ -38,6 +44,17 @@ private:
     bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
     void Tap(SceneObject& control);
     void Roam();
+    std::optional<Vec3> ChooseGoal(const Vec3& from);
+    bool IsFruitless(const Transform& target, const Vec3& from);
+    static bool IsReachable(const Vec3& from, const Vec3& goal);
+    static Ref<Services::Abstraction::IEnemy> EnemyAt(const Transform& target);
+    struct Fight {
+        float toWin = 0;
+        float toLose = 0;
+    };
+    static Fight Estimate(const Services::Abstraction::IEnemy& enemy);
+    bool IsWorthFighting(const Services::Abstraction::IEnemy& enemy);
+    std::optional<Vec3> BestPrey(const Vec3& from);
     bool HasProgressed();
 
     Session& _session;
@@ -46,16 +63,29 @@ private:
     double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
     double _nextUpgradeVisit = 0;
     double _nextMergeVisit = 0;
+    double _nextReplay = 0;
     std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
     std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
-    bool _isEggRefused = false;                                     ///< On this visit.
+    std::set<std::string, std::less<>> _refusedPurchases;           ///< Controls that bought nothing, on this visit.
+    std::string _purchase;                                          ///< The control of the last purchase.
     bool _knowsMerging = false;
-    int _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
-    std::size_t _buyIndex = 0;   ///< Of the price that it tries next.
+    bool _isAskedUpgradeLocked = false;  ///< Every stat that the mission asks for waits for a higher rank.
+    int _savingsBeforeBuy = -1;          ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
     bool _hasSeenSettings = false;
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
+    Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
+    double _stillSince = 0;
+    int _fruitlessMark =
+        -1;  ///< The progress for which it found a target fruitless, which one, and since when it stood there.
+    const Transform* _fruitlessTarget = nullptr;
+    std::optional<double> _atTargetSince;
+    int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
+    /// Since when it has judged so, and the deaths by then.
+    double _growingSince = 0;
+    int _deathsOnMission = 0;
 };
 
 }  // namespace Playtest

@@ -61,6 +61,8 @@ public:
 
     std::string MissionId() const override { return "UpgradeStat"; }
     void Initialize(IServiceProvider& services) override;
+    EUpgradeType TargetUpgradeType() const { return _targetUpgradeType; }
+    ESwarmType TargetSwarmType() const { return _targetSwarmType; }
 
 private:
     EUpgradeType _targetUpgradeType = EUpgradeType::None;
