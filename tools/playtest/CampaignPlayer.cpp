@@ -393,7 +393,7 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     if (carried > 0 && nest && mission && mission.As<ScreenMission>() && !mission.As<ReachLevelMission>()) {
         return nest->Position();
     }
-    if (const std::optional<Vec3> prey = BestPrey(from)) return prey;
+    if (std::optional<Vec3> prey = BestPrey(from)) return prey;
     if (carried > 0 && nest) return nest->Position();
     return std::nullopt;
 }
