@@ -171,6 +171,17 @@ TEST_F(LeaderTest, EveryItemIsCreditedOnceWhateverHappensDuringADelivery) {
     }
 }
 
+TEST_F(LeaderTest, WhatItPicksUpInsideTheNestGoesIn) {
+    Teleport(NestPosition());
+    StepSeconds(0.5f);
+    const int before = Credited();
+    Jaws().SetCarryValue(3);
+    for (int i = 0; i < 3; ++i) DropMeat(Leader().Position());
+    StepSeconds(4);
+    EXPECT_EQ(Credited() - before, 3);
+    EXPECT_FALSE(Leader().IsCarry());
+}
+
 TEST_F(LeaderTest, ItStaysDeadThroughARankUpAndComesBackAtTheNestWithTheCameraGlidingAfterIt) {
     int deaths = 0;
     ListenToEvent(&Service<IEvent>(), EEventType::OnLeaderDie, Bind(&Owner(), [&] { ++deaths; }));

@@ -93,13 +93,16 @@ void LeaderController::OnTriggerEnter(Engine::Collider& other) {
     if (!nest) return;
 
     BroadcastEvent(_event, EEventType::OnHealTeammate);
+    _nest = nest;
     _setNestTarget(nest);
     _carry->DropToNest(nest);
     _npcHealth->Heal();
 }
 
 void LeaderController::OnTriggerExit(Engine::Collider& other) {
-    if (other.CompareTag(Nest::TAG)) _setNestTarget(nullptr);
+    if (!other.CompareTag(Nest::TAG)) return;
+    _nest = nullptr;
+    _setNestTarget(nullptr);
 }
 
 void LeaderController::UpdateLeader() {
@@ -110,6 +113,8 @@ void LeaderController::UpdateLeader() {
     }
     _movement->MoveUpdate();
     _carry->CarryUpdate();
+    // What it picks up while it stands in the nest, such as an item dropped at the entrance, goes in as well.
+    if (_nest) _carry->DropToNest(_nest);
 }
 
 void LeaderController::FixedUpdateLeader() {

@@ -65,6 +65,7 @@ private:
 
     Ref<Engine::CharacterController> _controller;
     Action<Ref<Nest>> _setNestTarget;
+    Ref<Nest> _nest;  ///< That the leader stands in.
     Ref<Transform> _spawnPoint;
     Ref<AntBody> _antBody;
     SwarmStats _swarmStats;
