@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/contracts/ISettingService.h"
 #include "gameplay/progression/ICurrencyService.h"
@@ -100,6 +101,26 @@ protected:
 
     std::vector<int> rewards;
 };
+
+TEST_F(HudScreensTest, AThumbShowsANewPlayerHowToSteerUntilTheyHaveSteeredForAMoment) {
+    Launch();
+    const SceneObject& hint = HudChild("HUD/MoveHint/Hint");
+    StepSeconds(1.5f);
+    EXPECT_TRUE(hint.ActiveSelf()) << "standing still in the first mission";
+    // A tap on a key is not yet steering: the thumb comes back.
+    Engine::Input::InjectKey(Engine::Key::D, true);
+    StepSeconds(0.3f);
+    Engine::Input::InjectKey(Engine::Key::D, false);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hint.ActiveSelf());
+    StepSeconds(1.5f);
+    EXPECT_TRUE(hint.ActiveSelf());
+    Engine::Input::InjectKey(Engine::Key::W, true);
+    StepSeconds(1.2f);
+    Engine::Input::InjectKey(Engine::Key::W, false);
+    StepSeconds(5);
+    EXPECT_FALSE(hint.ActiveSelf()) << "once learnt";
+}
 
 TEST_F(HudScreensTest, ExperienceLandingInQuickSuccessionLevelsUpOnceAndTheConfirmPaysOnce) {
     Launch();

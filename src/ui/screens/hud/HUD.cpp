@@ -24,7 +24,8 @@ void HUD::Describe(TypeBuilder<HUD>& type) {
         .Field("_progressUI", &HUD::_progressUI)
         .Field("_uiFxManager", &HUD::_uiFxManager)
         .Field("_missionUI", &HUD::_missionUI)
-        .Field("_leaderCargo", &HUD::_leaderCargo);
+        .Field("_leaderCargo", &HUD::_leaderCargo)
+        .Field("_moveHint", &HUD::_moveHint);
 }
 
 void HUD::Initialize(IServiceProvider& services) {
@@ -38,6 +39,7 @@ void HUD::Initialize(IServiceProvider& services) {
     _uiFxManager->Initialize(services);
     _missionUI->Initialize(services);
     _leaderCargo->Initialize(services);
+    if (_moveHint) _moveHint->Initialize(services);
     _upgradeButton->OnClick.Add({this, &HUD::ShowUpgradeScreen});
 }
 

@@ -4,6 +4,7 @@
 #include "frame/Prelude.h"
 #include "gameplay/health/LeaderCargo.h"
 #include "services/vibration/IVibrationService.h"
+#include "ui/screens/hud/MoveHint.h"
 #include "ui/screenstack/IScreenStack.h"
 
 namespace UI::Screen::HUD {
@@ -36,6 +37,7 @@ private:
     Ref<UIFXManager> _uiFxManager;
     Ref<MissionUI> _missionUI;
     Ref<Managements::Gameplay::LeaderCargo> _leaderCargo;
+    Ref<MoveHint> _moveHint;  ///< Shows a new player how to steer.
 
     Korvane::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     Services::Abstraction::Vibrate::IVibrationService* _vibrationService = nullptr;

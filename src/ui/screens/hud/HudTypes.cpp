@@ -5,6 +5,7 @@
 #include "ui/screens/hud/HUDItem.h"
 #include "ui/screens/hud/MainMenuScreen.h"
 #include "ui/screens/hud/MissionUI.h"
+#include "ui/screens/hud/MoveHint.h"
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
 #include "ui/screens/merge/MergeScreen.h"
@@ -19,10 +20,10 @@ void RegisterHudTypes() {
     using namespace Screen::Upgrade;
     using namespace Screen::Merge;
     Engine::RegisterTypes<MainMenuScreen, HUD, HUDItem, CurrencyCheat, ProfileProgressUI, ProgressLevelUpAnimation,
-                          MissionUI, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI, SwarmUpgradeScreen,
-                          SwarmUpgradeItem, UpgradeButtonController, MergeScreen, GridController, GridItem, GridBuy,
-                          BuySection, SwarmItem, Draggable, MergeFakeItem, MergeReminder, Screen::SettingScreen,
-                          Tools::CustomToggle, Screen::RankUpScreen>();
+                          MissionUI, MoveHint, BloodEffect, UIFXManager, MoverItemUI, DnaMoverItemUI,
+                          SwarmUpgradeScreen, SwarmUpgradeItem, UpgradeButtonController, MergeScreen, GridController,
+                          GridItem, GridBuy, BuySection, SwarmItem, Draggable, MergeFakeItem, MergeReminder,
+                          Screen::SettingScreen, Tools::CustomToggle, Screen::RankUpScreen>();
 }
 
 }  // namespace UI
