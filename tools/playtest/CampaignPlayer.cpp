@@ -61,6 +61,8 @@ constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the c
 constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
 constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
 constexpr double STILL_SECONDS = 2;
+constexpr double ARROW_PATIENCE = 3;  ///< Seconds to wait for the control that a tutorial's arrow points at.
+constexpr double DETOUR_SECONDS = 1;  ///< Of walking aside, to get free of what holds the leader.
 constexpr float LOOT_RADIUS = 8;
 constexpr float REACH_DISTANCE = 1;
 constexpr double FRUITLESS_SECONDS =
@@ -103,6 +105,8 @@ bool CampaignPlayer::Act() {
         _isStuck = true;
         fmt::print("[{:6.2f} min] stuck on mission {}: {} for {} minutes\n", _session.Minutes(),
                    missions.GetMissionIndex() + 1, missions.GetProgressText(), STUCK_MINUTES);
+        DescribeStandstill();
+        _session.TakeScreenshot("stuck");
         return false;
     }
 
@@ -150,12 +154,15 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
         }
         // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
         _knowsMerging = _knowsMerging || asksForMerges;
-        if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
-            (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
+        const bool isSaving = asksForUpgrades && !_isAskedUpgradeLocked &&
+                              Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0;
+        if (_knowsMerging && !isSaving && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
+            TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
             return;
         }
-        if ((asksForUpgrades || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
+        // For a mission it goes as soon as it can pay, but after a visit that bought nothing it earns for a while.
+        if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
             _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
@@ -172,6 +179,7 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
         if (savings < _savingsBeforeBuy) {
             fmt::print("[{:6.2f} min] bought an upgrade for {}\n", _session.Minutes(), _savingsBeforeBuy - savings);
             _buyIndex = 0;
+            _hasBoughtOnVisit = true;
         } else {
             ++_buyIndex;
         }
@@ -193,6 +201,7 @@ void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
         return;
     }
     _buyIndex = 0;
+    _wasUpgradeVisitFruitless = !std::exchange(_hasBoughtOnVisit, false);
     TapFirst(screen, {"CloseButton"});
 }
 
@@ -280,7 +289,16 @@ bool CampaignPlayer::FollowTutorial() {
     if (Now() < _nextTap) return false;
     const auto focus = TutorialArrowFocus();
     if (!focus) return false;
-    if (focus->name.empty()) return true;  // Its control is still on its way in.
+    // Its control may still be on its way in; but an arrow over nothing that answers is not waited on for ever.
+    if (focus->name.empty()) {
+        if (!_arrowWithoutControlSince) _arrowWithoutControlSince = Now();
+        if (Now() - *_arrowWithoutControlSince < ARROW_PATIENCE) {
+            _stick.Push({});
+            return true;
+        }
+        return false;
+    }
+    _arrowWithoutControlSince.reset();
     if (_stick.IsHeld()) {
         _stick.Push({});
         return true;
@@ -338,13 +356,25 @@ void CampaignPlayer::Roam() {
         _stick.Push({});
         return;
     }
-    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again.
+    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again; and a
+    // leader that is caught on something, with the stick held, is walked aside for a moment, the other way each time.
+    if (Now() < _detourUntil) {
+        _stick.Push(_detour);
+        return;
+    }
     if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
+        if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE) _stillCount = 0;
         _lastPosition = from;
         _stillSince = Now();
     } else if (Now() - _stillSince > STILL_SECONDS) {
         _stillSince = Now();
-        _stick.Push({});
+        if (++_stillCount % 2 == 1) {
+            _stick.Push({});
+            return;
+        }
+        const Vec3 ahead = *goal - from;
+        _detour = (_stillCount % 4 == 0 ? 1.0f : -1.0f) * Vec3(-ahead.z, 0, ahead.x) - 0.5f * ahead;
+        _detourUntil = Now() + DETOUR_SECONDS;
         return;
     }
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
@@ -484,6 +514,33 @@ std::optional<Vec3> CampaignPlayer::BestPrey(const Vec3& from) {
         }
     }
     return best;
+}
+
+/// What it was about when it got stuck, for whoever reads the log.
+void CampaignPlayer::DescribeStandstill() {
+    const Ref<Transform> leader = Session::Service<ILocationService>().PlayerTransform();
+    const Ref<LeaderController> controller = Engine::SceneManager::Get().FindComponent<LeaderController>();
+    const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
+    const Ref<IScreenItem> top = Session::Service<IScreenStack>().LastScreen();
+    if (const auto focus = TutorialArrowFocus()) {
+        fmt::print("  a tutorial's arrow points at {}\n", focus->name.empty() ? "nothing that answers" : focus->name);
+    }
+    if (!leader) return;
+    const Vec3 from = leader->Position();
+    const std::optional<Vec3> goal = ChooseGoal(from);
+    fmt::print(
+        "  the leader at ({:.1f}, {:.1f}) carries {} of {}, the followers {} of {}; the screen on top is {}; "
+        "it heads {}; the stick is {}, the leader {}, input {}\n",
+        from.x, from.z, controller ? controller->CarryCount() : 0, controller ? controller->CarrySize() : 0,
+        followers ? followers->GetCarryCount() : 0, followers ? followers->FollowersCount() : 0,
+        top ? top->ScreenName() : "none",
+        goal ? fmt::format("for ({:.1f}, {:.1f})", goal->x, goal->z) : std::string("nowhere"),
+        _stick.IsHeld() ? "held" : "free",
+        !controller              ? "gone"
+        : controller->IsDead()   ? "dead"
+        : controller->IsMoving() ? "moving"
+                                 : "standing",
+        Session::Service<IUserInterfaceService>().DisableInput() ? "locked" : "open");
 }
 
 bool CampaignPlayer::HasProgressed() {

@@ -56,6 +56,7 @@ private:
     bool IsWorthFighting(const Services::Abstraction::IEnemy& enemy);
     std::optional<Vec3> BestPrey(const Vec3& from);
     bool HasProgressed();
+    void DescribeStandstill();
 
     Session& _session;
     std::optional<int> _missions;
@@ -72,12 +73,18 @@ private:
     bool _isAskedUpgradeLocked = false;  ///< Every stat that the mission asks for waits for a higher rank.
     int _savingsBeforeBuy = -1;          ///< While it waits to see whether a tap bought anything.
     std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
+    bool _hasBoughtOnVisit = false;
+    bool _wasUpgradeVisitFruitless = false;  ///< The last visit to the upgrade screen bought nothing.
     bool _hasSeenSettings = false;
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
     Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
     double _stillSince = 0;
+    int _stillCount = 0;  ///< Times in a row that it has found the leader standing there.
+    Vec3 _detour{};
+    double _detourUntil = 0;
+    std::optional<double> _arrowWithoutControlSince;
     int _fruitlessMark =
         -1;  ///< The progress for which it found a target fruitless, which one, and since when it stood there.
     const Transform* _fruitlessTarget = nullptr;

@@ -11,6 +11,7 @@
 #include "gameplay/progression/IArea.h"
 #include "gameplay/progression/IMissionService.h"
 #include "gameplay/progression/IProgressService.h"
+#include "gameplay/progression/ISwarmService.h"
 #include "gameplay/world/ILocationService.h"
 #include "playtest/Controls.h"
 #include "playtest/Launch.h"
@@ -31,6 +32,7 @@ using Services::Abstraction::IEnemy;
 using Services::Abstraction::ILocationService;
 using Services::Abstraction::IMissionService;
 using Services::Abstraction::IProgressService;
+using Services::Abstraction::Swarm::ISwarmService;
 
 constexpr float FRAME = 1.0f / 60;
 constexpr int SPLASH_SECONDS = 6;         ///< How long the splash stays, at most, once the level has started.
@@ -82,6 +84,17 @@ void Session::AnnounceMission() {
     }
 }
 
+/// The player's level and the swarm's rank, each time that either rises.
+void Session::AnnounceGrowth() {
+    const int level = Service<IProgressService>().CurrentLevel();
+    const int rank = Service<ISwarmService>().GetHighestAntInGrids();
+    if (level == _level && rank == _rank) return;
+    if (level != _level && _level != 0) fmt::print("[{:6.2f} min] reached player level {}\n", Minutes(), level);
+    if (rank != _rank && _rank != 0) fmt::print("[{:6.2f} min] the swarm is rank {}\n", Minutes(), rank);
+    _level = level;
+    _rank = rank;
+}
+
 void Session::Step() {
     _application->Step(FRAME);
     if (!_application->IsQuitRequested()) Notice();
@@ -115,6 +128,7 @@ void Session::Notice() {
         _missionIndex = missionIndex;
         AnnounceMission();
     }
+    AnnounceGrowth();
     if (!_options.screenshots) return;
 
     if (Service<IMissionService>().GetCurrentMissionTitle()) TakeScreenshot(fmt::format("mission{}", missionIndex + 1));

@@ -46,11 +46,13 @@ public:
     /// Lines logged as errors.
     int ErrorLines() const;
     bool HasQuit() const { return _application->IsQuitRequested(); }
+    /// With --screenshots, a picture of what is on the screen, once for each name.
+    void TakeScreenshot(const std::string& what);
 
 private:
     void Notice();
     void AnnounceMission();
-    void TakeScreenshot(const std::string& what);
+    void AnnounceGrowth();
 
     Options _options;
     std::optional<TemporaryFolder> _temporaryFolder;  ///< The data folder, unless one is given.
@@ -62,6 +64,8 @@ private:
     double _longestMission = 0;
     int _missionIndex = 0;
     int _deaths = 0;
+    int _level = 0;  ///< Last announced, and the swarm's rank.
+    int _rank = 0;
     std::string _topScreen;  ///< And since when it has been on top, to draw it once it has come in.
     double _topScreenSince = 0;
     std::set<std::string, std::less<>> _seen;
