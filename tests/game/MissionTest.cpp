@@ -156,6 +156,17 @@ TEST_F(MissionTest, TheFirstBiteAlwaysGivesTheControlsBack) {
     EXPECT_TRUE(body->IsBitten());
 }
 
+TEST_F(MissionTest, TheFirstBiteGivesTheControlsBackWhenItsBodyVanishes) {
+    KeepOnly("Aphid", STILL);
+    Start(R"({"type": "SwarmMergeCountMission", "TargetCount": 1, "_endTutorialAction": {"type": "FirstBiteAction"}})");
+    const Ref<IEnemy> body = Tested();
+    body->TakeDamage(1e6f, true);
+    BroadcastEvent(Bus(), EEventType::OnMerge);
+    ASSERT_TRUE(IsSteeringLocked());
+    Engine::Destroy(body->GetTransform().GetSceneObject());
+    EXPECT_TRUE(StepUntil([] { return !IsSteeringLocked(); }, 1));
+}
+
 TEST(KillEnemiesMissionTest, TurnsAnIdIntoATitle) {
     EXPECT_EQ(Services::Data::Mission::KillEnemiesMission::ConvertSnakeCaseToTitleCase("big_red_ant"), "Big Red Ant");
 }

@@ -1,6 +1,7 @@
 # Runs the playtest program and checks what its reports say.
 # Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder> -DCASE=SameSeed|GoesOn|Campaign|DamagedSave|Endurance
-#        [-DMINUTES=<the monkey's game minutes in the endurance case>] -P Playtest.cmake
+#        [-DMINUTES=<the monkey's game minutes in the endurance case>] [-DQUIT=whole|<game minutes> for the campaign]
+#        -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
 # for a name that starts with "failing", a failure), and reads the report's fields into <name>_<field> and what it
@@ -50,20 +51,16 @@ elseif(CASE STREQUAL "GoesOn")
         message(FATAL_ERROR "The last run did not go on from where the others stopped:\n${rest_output}")
     endif()
 elseif(CASE STREQUAL "Campaign")
-    # The whole campaign from a new save, and to its end from saves that were quit during the opening missions: at the
-    # first bite, in the merge tutorial, and after the first upgrade.
-    play(whole --seed 3)
-    set(ends whole)
-    foreach(quit 0.12 0.2 2.5)
-        play(opening${quit} --data-dir ${FOLDER}/${quit} --seed 4 --minutes ${quit})
-        play(after${quit} --data-dir ${FOLDER}/${quit} --seed 4)
-        list(APPEND ends after${quit})
-    endforeach()
-    foreach(name ${ends})
-        if(NOT ${name}_missions_done EQUAL ${name}_missions_total)
-            message(FATAL_ERROR "The campaign ended after ${${name}_missions_done} missions:\n${${name}_output}")
-        endif()
-    endforeach()
+    # The whole campaign from a new save (QUIT "whole"), or to its end from a save quit after QUIT game minutes.
+    if(QUIT STREQUAL "whole")
+        play(end --seed 3)
+    else()
+        play(opening --data-dir ${FOLDER}/data --seed 4 --minutes ${QUIT})
+        play(end --data-dir ${FOLDER}/data --seed 4)
+    endif()
+    if(NOT end_missions_done EQUAL end_missions_total)
+        message(FATAL_ERROR "The campaign ended after ${end_missions_done} missions:\n${end_output}")
+    endif()
 elseif(CASE STREQUAL "DamagedSave")
     # The game mends a damaged save, but the error that it logs fails the run, which still reports.
     play(first --data-dir ${FOLDER}/data --missions 1)

@@ -52,26 +52,27 @@ using Services::Data::Mission::UpgradeStatMission;
 using Services::Data::Mission::WorldMission;
 using UI::Screen::Upgrade::SwarmUpgradeScreen;
 
-constexpr double TAP_PAUSE = 0.6;        ///< Seconds to let a screen or a panel come in before the next tap.
-constexpr double UPGRADE_INTERVAL = 45;  ///< Seconds between visits to the upgrade screen.
-constexpr double MERGE_INTERVAL = 60;    ///< Seconds between visits to the merge screen.
-constexpr double REPLAY_INTERVAL = 15;   ///< Seconds between asks for a mission's way.
+constexpr double TAP_PAUSE = 0.6;           ///< Seconds to let a screen or a panel come in before the next tap.
+constexpr double UPGRADE_INTERVAL = 45;     ///< Seconds between visits to the upgrade screen.
+constexpr double MERGE_INTERVAL = 60;       ///< Seconds between visits to the merge screen.
+constexpr double MERGE_VISIT_SECONDS = 40;  ///< The longest that it stays on the merge screen.
+constexpr double REPLAY_INTERVAL = 15;      ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
 constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
 constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
 constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
 constexpr double STILL_SECONDS = 2;
-constexpr double ARROW_PATIENCE = 3;  ///< Seconds to wait for the control that a tutorial's arrow points at.
-constexpr double DETOUR_SECONDS = 1;  ///< Of walking aside, to get free of what holds the leader.
-constexpr float LOOT_RADIUS = 8;
-constexpr float REACH_DISTANCE = 1;
-constexpr double FRUITLESS_SECONDS =
-    5;  ///< Of standing at a target without progress.  ///< Metres between a path's end and its goal.       ///< Metres
-        ///< within which loot and bodies are worth a detour.
-constexpr float BITING_FOLLOWERS = 8;  ///< About as many as find room around an enemy.
-constexpr float WIN_MARGIN = 1.5f;     ///< How much sooner than the swarm the enemy must fall.
-constexpr float CHEW_SECONDS = 4;      ///< Of chewing and gathering after a kill.
-constexpr double GROW_MINUTES = 3;     ///< Before it tries its luck against an enemy that it thinks too strong.
+constexpr float APPROACH_DISTANCE = 0.5f;  ///< Metres nearer the goal that count as getting there,
+constexpr double APPROACH_SECONDS = 4;     ///< within this time.
+constexpr float NEW_GOAL_DISTANCE = 1;     ///< A goal that moves further than this is another goal.
+constexpr double ASIDE_SECONDS = 1.2;
+constexpr float LOOT_RADIUS = 8;         ///< Metres within which loot and bodies are worth a detour.
+constexpr float REACH_DISTANCE = 1;      ///< Metres between a path's end and its goal.
+constexpr double FRUITLESS_SECONDS = 5;  ///< Of standing at a target without progress.
+constexpr float BITING_FOLLOWERS = 8;    ///< About as many as find room around an enemy.
+constexpr float WIN_MARGIN = 1.5f;       ///< How much sooner than the swarm the enemy must fall.
+constexpr float CHEW_SECONDS = 4;        ///< Of chewing and gathering after a kill.
+constexpr double GROW_MINUTES = 3;       ///< Before it tries its luck against an enemy that it thinks too strong.
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
@@ -126,6 +127,7 @@ bool CampaignPlayer::Act() {
 /// Claims a finished mission, looks at what a panel or a badge asks for, and otherwise plays in the garden.
 void CampaignPlayer::OnHud(SceneObject& screen) {
     const auto& missions = Session::Missions();
+    _mergeVisitEnds.reset();
     _refusedRanks.clear();
     _refusedPurchases.clear();
     if (Now() >= _nextTap) {
@@ -154,14 +156,16 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
         }
         // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
         _knowsMerging = _knowsMerging || asksForMerges;
-        const bool isSaving = asksForUpgrades && !_isAskedUpgradeLocked &&
-                              Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0;
-        if (_knowsMerging && !isSaving && (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 &&
-            TapFirst(screen, {"MergeButton"})) {
+        if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
+            (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
             return;
         }
         // For a mission it goes as soon as it can pay, but after a visit that bought nothing it earns for a while.
+        if (_upgradeMission != mission) {
+            _upgradeMission = mission;
+            _wasUpgradeVisitFruitless = false;
+        }
         if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
             Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
@@ -226,6 +230,9 @@ bool CampaignPlayer::IsAskedFor(const SceneObject& button, const UpgradeStatMiss
 /// buys eggs while it can, and closes the screen when none of that is left to do.
 void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
     _knowsMerging = true;
+    // However much there is to spend, a visit comes to an end.
+    if (!_mergeVisitEnds) _mergeVisitEnds = Now() + MERGE_VISIT_SECONDS;
+    if (Now() > *_mergeVisitEnds && TapFirst(screen, {"CloseButton"})) return;
     const Ref<SceneObject> board = FindControl(screen, "Board");
     if (!board) {
         TapFirst(screen, {"CloseButton"});
@@ -240,7 +247,12 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
         const Ref<Engine::Label> label = rank ? rank->GetComponent<Engine::Label>() : nullptr;
         if (label) ants.emplace_back(&picture->GetTransform().Parent()->GetSceneObject(), label->Text());
     }
-    if (_mergeDrag && ants.size() >= _mergeDrag->second) _refusedRanks.insert(_mergeDrag->first);
+    // The last drag merged if there is an ant fewer.
+    if (_mergeDrag && ants.size() >= _mergeDrag->second) {
+        _refusedRanks.insert(_mergeDrag->first);
+    } else if (_mergeDrag) {
+        fmt::print("[{:6.2f} min] merged two ants of {}\n", _session.Minutes(), _mergeDrag->first);
+    }
     _mergeDrag.reset();
     for (auto ant = ants.begin(); ant != ants.end(); ++ant) {
         if (_refusedRanks.contains(ant->second)) continue;
@@ -251,7 +263,6 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
         _mergeDrag.emplace(ant->second, ants.size());
         Pointer::Drag(*pair->first, *ant->first, MERGE_DRAG_FRAMES);
         _nextTap = Now() + TAP_PAUSE;
-        fmt::print("[{:6.2f} min] merged two ants of {}\n", _session.Minutes(), ant->second);
         return;
     }
 
@@ -289,16 +300,7 @@ bool CampaignPlayer::FollowTutorial() {
     if (Now() < _nextTap) return false;
     const auto focus = TutorialArrowFocus();
     if (!focus) return false;
-    // Its control may still be on its way in; but an arrow over nothing that answers is not waited on for ever.
-    if (focus->name.empty()) {
-        if (!_arrowWithoutControlSince) _arrowWithoutControlSince = Now();
-        if (Now() - *_arrowWithoutControlSince < ARROW_PATIENCE) {
-            _stick.Push({});
-            return true;
-        }
-        return false;
-    }
-    _arrowWithoutControlSince.reset();
+    if (focus->name.empty()) return true;  // Its control is still on its way in.
     if (_stick.IsHeld()) {
         _stick.Push({});
         return true;
@@ -328,6 +330,7 @@ bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::stri
     for (const std::string_view name : names) {
         const Ref<SceneObject> control = FindControl(root, name);
         if (control && CanTap(*control)) {
+            _stick.Push({});  // One thumb at a time: the one on the stick is lifted first.
             Tap(*control);
             return true;
         }
@@ -352,32 +355,60 @@ void CampaignPlayer::Roam() {
     if (!leaderTransform) return;
     const Vec3 from = leaderTransform->Position();
     const std::optional<Vec3> goal = ChooseGoal(from);
+    if (Now() < _asideUntil) {
+        _stick.Push(_aside);
+        return;
+    }
     if (!goal || DistanceXZ(*goal, from) < NEAR_ENOUGH) {
+        // Standing at the goal, as in the nest with a load that does not go in, it walks off and comes back.
+        if (goal && Now() - _nearestSince > APPROACH_SECONDS * 2) {
+            _approachedGoal = *goal;
+            _nearest = 0;
+            StepAside(Vec3(std::cos(Now()), 0, std::sin(Now())));
+            return;
+        }
+        if (!goal || DistanceXZ(*goal, _approachedGoal) > NEW_GOAL_DISTANCE) {
+            _approachedGoal = goal.value_or(from);
+            _nearestSince = Now();
+        }
         _stick.Push({});
         return;
     }
-    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again; and a
-    // leader that is caught on something, with the stick held, is walked aside for a moment, the other way each time.
-    if (Now() < _detourUntil) {
-        _stick.Push(_detour);
-        return;
-    }
+    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again.
     if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
-        if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE) _stillCount = 0;
         _lastPosition = from;
         _stillSince = Now();
     } else if (Now() - _stillSince > STILL_SECONDS) {
         _stillSince = Now();
-        if (++_stillCount % 2 == 1) {
-            _stick.Push({});
-            return;
-        }
-        const Vec3 ahead = *goal - from;
-        _detour = (_stillCount % 4 == 0 ? 1.0f : -1.0f) * Vec3(-ahead.z, 0, ahead.x) - 0.5f * ahead;
-        _detourUntil = Now() + DETOUR_SECONDS;
+        _stick.Push({});
         return;
     }
+    if (WalksAside(from, *goal)) return;
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
+}
+
+/// A leader that walks but comes no nearer, as when the way there turns it to and fro at the edge of the ground that
+/// the way is found on, is walked aside for a moment, to the left and to the right in turn.
+bool CampaignPlayer::WalksAside(const Vec3& from, const Vec3& goal) {
+    const float distance = DistanceXZ(goal, from);
+    if (DistanceXZ(goal, _approachedGoal) > NEW_GOAL_DISTANCE || distance < _nearest - APPROACH_DISTANCE) {
+        _approachedGoal = goal;
+        _nearest = distance;
+        _nearestSince = Now();
+        return false;
+    }
+    if (Now() - _nearestSince < APPROACH_SECONDS) return false;
+    const Vec3 ahead = Math::Normalized(goal - from);
+    _isAsideLeft = !_isAsideLeft;
+    StepAside((_isAsideLeft ? 1.0f : -1.0f) * Vec3(-ahead.z, 0, ahead.x));
+    return true;
+}
+
+void CampaignPlayer::StepAside(const Vec3& direction) {
+    _aside = direction;
+    _asideUntil = Now() + ASIDE_SECONDS;
+    _nearestSince = Now() + ASIDE_SECONDS;
+    _stick.Push(_aside);
 }
 
 std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
@@ -404,15 +435,19 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     } else if (mission && mission->CurrentTarget()) {
         const Vec3 target = mission->CurrentTarget()->Position();
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
-        if (enemy ? enemy->IsDead() || IsWorthFighting(*enemy)
-                  : IsReachable(from, target) && !IsFruitless(*mission->CurrentTarget(), from)) {
+        // A target that it has stood at for a while to no avail, as one that the swarm cannot get at, is left alone.
+        if ((enemy ? enemy->IsDead() || IsWorthFighting(*enemy) : IsReachable(from, target)) &&
+            !IsFruitless(*mission->CurrentTarget(), from)) {
             return target;
         }
     }
 
     // What lies close by is worth the detour: the meat of a kill, and the body that gives it.
     if (carried < capacity && isMeatNear) return meat->Position();
-    if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS)) return body->Position();
+    if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, LOOT_RADIUS);
+        body && !IsFruitless(body->GetTransform(), from)) {
+        return body->Position();
+    }
     // A creature comes back only once its body has been chewed up.
     if (mission && mission.As<KillEnemiesMission>() && !mission->CurrentTarget()) {
         if (const Ref<IEnemy> body = location.GetNearestEnemyForBitting(from, std::numeric_limits<float>::max())) {
@@ -504,7 +539,10 @@ std::optional<Vec3> CampaignPlayer::BestPrey(const Vec3& from) {
     std::optional<Vec3> best;
     float bestRate = 0;
     for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
-        if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area())) continue;
+        if (enemy->IsBoss() || enemy->IsDead() || !progress.IsAreaUnlocked(enemy->Area()) ||
+            &enemy->GetTransform() == _fruitlessTarget) {
+            continue;
+        }
         const Fight fight = Estimate(*enemy);
         if (fight.toWin * WIN_MARGIN >= fight.toLose) continue;
         const float seconds = fight.toWin + DistanceXZ(enemy->Position(), from) / speed + CHEW_SECONDS;
@@ -530,17 +568,36 @@ void CampaignPlayer::DescribeStandstill() {
     const std::optional<Vec3> goal = ChooseGoal(from);
     fmt::print(
         "  the leader at ({:.1f}, {:.1f}) carries {} of {}, the followers {} of {}; the screen on top is {}; "
-        "it heads {}; the stick is {}, the leader {}, input {}\n",
+        "it heads {}\n",
         from.x, from.z, controller ? controller->CarryCount() : 0, controller ? controller->CarrySize() : 0,
         followers ? followers->GetCarryCount() : 0, followers ? followers->FollowersCount() : 0,
         top ? top->ScreenName() : "none",
-        goal ? fmt::format("for ({:.1f}, {:.1f})", goal->x, goal->z) : std::string("nowhere"),
-        _stick.IsHeld() ? "held" : "free",
-        !controller              ? "gone"
-        : controller->IsDead()   ? "dead"
-        : controller->IsMoving() ? "moving"
-                                 : "standing",
-        Session::Service<IUserInterfaceService>().DisableInput() ? "locked" : "open");
+        goal ? fmt::format("for ({:.1f}, {:.1f})", goal->x, goal->z) : std::string("nowhere"));
+    const auto mission = Session::Missions().CurrentMission();
+    if (!mission || !mission->CurrentTarget()) {
+        fmt::print("  the mission points nowhere\n");
+        std::map<std::string, std::pair<int, int>> creatures;  // Of each kind, the living and the dead.
+        for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+            auto& [living, dead] = creatures[enemy->Data().ID()];
+            ++(enemy->IsDead() ? dead : living);
+        }
+        for (const auto& [id, counts] : creatures) {
+            fmt::print("  {} living and {} dead of {}\n", counts.first, counts.second, id);
+        }
+        return;
+    }
+    const Vec3 target = mission->CurrentTarget()->Position();
+    fmt::print("  the leader stands {:.1f} m above what the mission points at\n", from.y - target.y);
+    if (const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget())) {
+        const Fight fight = Estimate(*enemy);
+        fmt::print(
+            "  the mission points at a {} at ({:.1f}, {:.1f}), {}; the swarm would win in {:.0f} s and lose in "
+            "{:.0f} s\n",
+            enemy->Data().ID(), target.x, target.z, enemy->IsDead() ? "dead" : "alive", fight.toWin, fight.toLose);
+    } else {
+        fmt::print("  the mission points at ({:.1f}, {:.1f}), {}\n", target.x, target.z,
+                   IsReachable(from, target) ? "which can be reached" : "which cannot be reached");
+    }
 }
 
 bool CampaignPlayer::HasProgressed() {

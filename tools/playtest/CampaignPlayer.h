@@ -44,6 +44,8 @@ private:
     bool TapFirst(SceneObject& root, std::initializer_list<std::string_view> names);
     void Tap(SceneObject& control);
     void Roam();
+    bool WalksAside(const Vec3& from, const Vec3& goal);
+    void StepAside(const Vec3& direction);
     std::optional<Vec3> ChooseGoal(const Vec3& from);
     bool IsFruitless(const Transform& target, const Vec3& from);
     static bool IsReachable(const Vec3& from, const Vec3& goal);
@@ -64,6 +66,7 @@ private:
     double _nextTap = 0;  ///< Unscaled game time; screens animate in before they answer.
     double _nextUpgradeVisit = 0;
     double _nextMergeVisit = 0;
+    std::optional<double> _mergeVisitEnds;  ///< Of the visit to the merge screen that goes on.
     double _nextReplay = 0;
     std::optional<std::pair<std::string, std::size_t>> _mergeDrag;  ///< The rank of the last drag, and the ants then.
     std::set<std::string, std::less<>> _refusedRanks;               ///< That would not merge, on this visit.
@@ -75,16 +78,19 @@ private:
     std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
     bool _hasBoughtOnVisit = false;
     bool _wasUpgradeVisitFruitless = false;  ///< The last visit to the upgrade screen bought nothing.
+    int _upgradeMission = -1;                ///< For which that holds.
     bool _hasSeenSettings = false;
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
     Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
     double _stillSince = 0;
-    int _stillCount = 0;  ///< Times in a row that it has found the leader standing there.
-    Vec3 _detour{};
-    double _detourUntil = 0;
-    std::optional<double> _arrowWithoutControlSince;
+    Vec3 _approachedGoal{};  ///< The goal that it is walking to, the nearest it has come, and when.
+    float _nearest = 0;
+    double _nearestSince = 0;
+    Vec3 _aside{};  ///< The way that it walks aside, and until when.
+    double _asideUntil = 0;
+    bool _isAsideLeft = false;
     int _fruitlessMark =
         -1;  ///< The progress for which it found a target fruitless, which one, and since when it stood there.
     const Transform* _fruitlessTarget = nullptr;

@@ -17,6 +17,8 @@ namespace {
 
 Vec2 Center() { return Engine::Screen::Size() * Vec2(0.5f, 0.35f); }
 
+constexpr float STRAIGHT_DISTANCE = 1.5f;
+
 }  // namespace
 
 bool Stick::CanPress() {
@@ -34,6 +36,11 @@ void Stick::Push(const Vec3& direction) {
 }
 
 void Stick::SteerAlong(const Vec3& from, const Vec3& goal) {
+    // Close by, a thumb points straight at what it wants, as the way found may bend round the thing itself.
+    if (DistanceXZ(goal, from) < STRAIGHT_DISTANCE) {
+        Push(goal - from);
+        return;
+    }
     Engine::NavMeshPath path;
     Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, path);
     const auto next =
