@@ -6,6 +6,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/progression/IArea.h"
@@ -38,6 +39,17 @@ constexpr float FRAME = 1.0f / 60;
 constexpr int SPLASH_SECONDS = 6;         ///< How long the splash stays, at most, once the level has started.
 constexpr double SETTLING_SECONDS = 0.2;  ///< After a screen's open animation, before it is drawn.
 constexpr float BOSS_SIGHT = 12;          ///< How near a boss must be to be met, in metres.
+constexpr float PICTURE_MARGIN = 0.15f;   ///< Of the screen on each side, where a boss is not yet in view.
+
+/// Whether the camera shows the point well inside the screen, not at an edge or under the HUD's bars.
+bool IsInPicture(const Vec3& point) {
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    if (!camera) return false;
+    const Vec3 pixel = camera->WorldToScreenPoint(point);
+    const Vec2 place = Vec2(pixel) / Engine::Screen::Size();
+    return pixel.z > 0 && glm::all(glm::greaterThan(place, Vec2(PICTURE_MARGIN))) &&
+           glm::all(glm::lessThan(place, Vec2(1 - PICTURE_MARGIN)));
+}
 
 }  // namespace
 
@@ -147,7 +159,7 @@ void Session::Notice() {
     const auto& progress = Service<IProgressService>();
     for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
         if (enemy->IsBoss() && !enemy->IsDead() && progress.IsAreaUnlocked(enemy->Area()) &&
-            glm::distance(enemy->Position(), leader->Position()) < BOSS_SIGHT) {
+            glm::distance(enemy->Position(), leader->Position()) < BOSS_SIGHT && IsInPicture(enemy->Position())) {
             TakeScreenshot("boss-" + enemy->Data().ID());
         }
     }
