@@ -110,10 +110,12 @@ Vec3 CharacterController::WayOut(const Convex& body, const Convex& obstacle, con
     if (IsFooting(body, obstacle, gap)) {
         return Math::UP * std::min(depth / std::max(gap.normal.y, SLOP), StepHeight(body, obstacle));
     }
-    if (gap.normal.y <= 0) return gap.normal * depth;
-    // Straight back, so that it does not climb what is too steep.
+    // Straight back, so that it does not climb what is too steep; and aside, never down, from what comes down on it,
+    // which would otherwise press it through the floor that it stands on.
     const Vec3 back(gap.normal.x, 0, gap.normal.z);
-    return back * (depth / Math::SqrLength(back));
+    const float sqrBack = Math::SqrLength(back);
+    if (sqrBack < SLOP) return {};  // Pressed on from straight above, it stays until that moves.
+    return Math::ClampLength(back * (depth / sqrBack), body.radius);
 }
 
 bool CharacterController::IsFooting(const Convex& body, const Convex& obstacle, const Gap& gap) const {

@@ -175,4 +175,24 @@ TEST_F(PhysicsTest, AControllerClimbsLowStepsOnly) {
     EXPECT_THAT(Walk(AddWalker(), {0, 0, 3}, 120), IsNear(Vec3(0, 0.08f, 3.25f), 0.005f));
 }
 
+// Such as an enemy that turns up where the leader stands. The floor is a mesh without thickness, as the terrain is.
+TEST_F(PhysicsTest, AControllerThatSomethingComesDownOnIsPushedAsideNotThroughTheFloor) {
+    SceneObject::Create("Floor").AddComponent<Engine::MeshCollider>().SetSharedMesh(
+        Engine::Resources::Create<Engine::Mesh>(
+            std::vector<Vec3>{{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
+            std::vector<int>{0, 2, 1, 0, 3, 2}));
+    for (const Vec3 ballAt : {Vec3(0.2f, 0.9f, 0), Vec3(0.05f, 0.8f, 0), Vec3(0.3f, 0.6f, 0.1f), Vec3(0.1f, 0.3f, 0)}) {
+        CharacterController& walker = AddWalker();
+        Walk(walker, {}, 10);
+        SceneObject& ball = Add("Ball", ballAt, R"("SphereCollider": {"radius": 0.7})");
+        const Vec3 end = Walk(walker, {}, 60);
+        EXPECT_NEAR(end.y, 0, 0.01f) << ballAt.x << " " << ballAt.y;
+        EXPECT_GT(glm::distance(Vec2(end.x, end.z), Vec2(ballAt.x, ballAt.z)), 0.7f) << ballAt.x << " " << ballAt.y;
+        EXPECT_TRUE(walker.IsGrounded()) << ballAt.x << " " << ballAt.y;
+        Engine::Destroy(walker.GetSceneObject());
+        Engine::Destroy(ball);
+        StepFrames();
+    }
+}
+
 }  // namespace
