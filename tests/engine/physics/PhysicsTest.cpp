@@ -181,7 +181,8 @@ TEST_F(PhysicsTest, AControllerThatSomethingComesDownOnIsPushedAsideNotThroughTh
         Engine::Resources::Create<Engine::Mesh>(
             std::vector<Vec3>{{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
             std::vector<int>{0, 2, 1, 0, 3, 2}));
-    for (const Vec3 ballAt : {Vec3(0.2f, 0.9f, 0), Vec3(0.05f, 0.8f, 0), Vec3(0.3f, 0.6f, 0.1f), Vec3(0.1f, 0.3f, 0)}) {
+    for (const Vec3& ballAt :
+         {Vec3(0.2f, 0.9f, 0), Vec3(0.05f, 0.8f, 0), Vec3(0.3f, 0.6f, 0.1f), Vec3(0.1f, 0.3f, 0)}) {
         CharacterController& walker = AddWalker();
         Walk(walker, {}, 10);
         SceneObject& ball = Add("Ball", ballAt, R"("SphereCollider": {"radius": 0.7})");
