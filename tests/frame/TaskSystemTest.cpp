@@ -123,6 +123,19 @@ TEST_F(TaskSystemTest, StoppingTimersEvenFromInsideLeavesTheOthersRunningAndStop
     EXPECT_EQ(Frame(), "B");
 }
 
+TEST_F(TaskSystemTest, ATimerThatRestartsItselfFiresOnceAFrameWhileANewOneStartsAtOnce) {
+    const Action<> fresh = Note('N');
+    Action<> restart;
+    restart = Note('R', [&] {
+        tasks.StopLoopTimerTask(restart);
+        if (ran.size() < 5) tasks.StartLoopTimerTask(restart, 0.01f);
+        if (!tasks.IsLoopTimerTaskExist(fresh)) tasks.StartLoopTimerTask(fresh, 0);
+    });
+    tasks.StartLoopTimerTask(restart, 0.01f);
+    EXPECT_EQ(Frame(), "RN");
+    EXPECT_EQ(Frame(), "NR");
+}
+
 struct Moth final : Component {
     void Flutter() { ++flutters; }
     static inline int flutters = 0;
@@ -148,6 +161,41 @@ TEST_F(TaskSystemTest, NothingThatADestroyedObjectLeftPendingIsCalled) {
     EXPECT_EQ(Moth::flutters, 0);
     EXPECT_FALSE(tasks.IsRepeatTimerTaskExist(flutter));
     EXPECT_EQ(tasks.RegisterUpdateTask(Note('U')), 0) << "the dead callback has given up its slot";
+}
+
+/// Not an `Object`, and one base among others of the component that mixes it in.
+struct Listener {
+    void Hear() { ++heard; }
+    Action<> AsListener() { return {this, &Listener::Hear}; }
+    int heard = 0;
+};
+
+struct Cricket final : Component, Listener {
+    Action<> AsCricket() { return {this, &Listener::Hear}; }
+};
+
+TEST_F(TaskSystemTest, ACallbackMadeInsideADerivedClassIsTakenBackByItsBaseFromEveryList) {
+    Korvane::EventDomain::Core::EventSystem bus;
+    Cricket& cricket = SceneObject::Create("Cricket").AddComponent<Cricket>();
+    ListenToEvent(&bus, EEventType::OnMerge, cricket.AsCricket());
+    tasks.RegisterUpdateTask(cricket.AsCricket());
+    tasks.RegisterFixedUpdateTask(cricket.AsCricket());
+    tasks.RegisterLateUpdateTask(cricket.AsCricket());
+    tasks.StartLoopTimerTask(cricket.AsCricket(), 0);
+    tasks.StartRepeatTimerTask(cricket.AsCricket(), 0, 100);
+
+    EXPECT_TRUE(tasks.IsLoopTimerTaskExist(cricket.AsListener()));
+    RemoveEventListener(&bus, EEventType::OnMerge, cricket.AsListener());
+    tasks.UnRegisterUpdateTask(cricket.AsListener());
+    tasks.UnRegisterFixedUpdateTask(cricket.AsListener());
+    tasks.UnRegisterLateUpdateTask(cricket.AsListener());
+    EXPECT_TRUE(tasks.StopLoopTimerTask(cricket.AsListener()));
+    EXPECT_TRUE(tasks.StopRepeatTimerTask(cricket.AsListener()));
+
+    tasks.EnableUpdate();
+    StepSeconds(1);
+    BroadcastEvent(&bus, EEventType::OnMerge);
+    EXPECT_EQ(cricket.heard, 0);
 }
 
 TEST_F(TaskSystemTest, AFrameOfCallbacksTimersAndWaitingDelaysAllocatesNothing) {

@@ -34,9 +34,7 @@ public:
     Delegate(Owner* owner, Method Class::*method)
         : _owner(HandleOf(owner)), _target(const_cast<Class*>(static_cast<const Class*>(owner))) {
         Store(method);
-        _invoke = [](const Delegate& self, Argument<Args>... args) -> R {
-            return static_cast<R>((static_cast<Class*>(self._target)->*self.Load<Method Class::*>())(args...));
-        };
+        _invoke = &CallMember<Class, Method>;
     }
 
     template <class Owner, class Closure, class = std::enable_if_t<std::is_class_v<Closure>>>
@@ -63,7 +61,12 @@ public:
 
     R operator()(Argument<Args>... args) const { return *this ? _invoke(*this, args...) : R(); }
 
-    bool operator==(const Delegate&) const = default;
+    /// The same member function on the same object, however each was spelled: neither the static type of the owner
+    /// nor whether it was seen as an `Object` matters. Closures are equal only to their copies.
+    bool operator==(const Delegate& other) const {
+        return (_invoke == nullptr) == (other._invoke == nullptr) && _target == other._target &&
+               _operation == other._operation && _closure == other._closure;
+    }
 
     /// For tables keyed by a callback. It depends on addresses: never iterate in this order.
     struct Hash {
@@ -73,6 +76,12 @@ public:
     };
 
 private:
+    /// One per class and member function, so that the owner's static type leaves no trace in the delegate.
+    template <class Class, class Method>
+    static R CallMember(const Delegate& self, Argument<Args>... args) {
+        return static_cast<R>((static_cast<Class*>(self._target)->*self.Load<Method Class::*>())(args...));
+    }
+
     template <class Pointer>
     void Store(Pointer pointer) {
         static_assert(sizeof(Pointer) <= sizeof(_operation));
@@ -87,7 +96,7 @@ private:
     }
 
     Handle _owner;
-    void* _target = nullptr;
+    void* _target = nullptr;  ///< The object as the member function's class sees it.
     R (*_invoke)(const Delegate&, Argument<Args>...) = nullptr;
     std::array<std::byte, 2 * sizeof(void*)> _operation{};  ///< A pointer to a member or to a free function.
     std::shared_ptr<void> _closure;

@@ -48,6 +48,53 @@ TEST(DelegateTest, IsEqualByOwnerAndOperationAndAllocatesNothingForAMemberFuncti
     EXPECT_FALSE(closure == Bind(&first, lambda));
 }
 
+/// A listener that is not an `Object` and not even polymorphic, mixed into one that is, behind another base.
+struct Ear {
+    void Hear(int) { ++heard; }
+    Action<int> AsEar() { return {this, &Ear::Hear}; }
+    int heard = 0;
+};
+
+struct Antenna {
+    virtual ~Antenna() = default;
+    virtual void Sense(int) {}
+    Action<int> AsAntenna() { return {this, &Antenna::Sense}; }
+};
+
+struct Scout final : Object, Antenna, Ear {
+    void Sense(int amount) override { eaten += amount; }
+    void Eat(int amount) { eaten -= amount; }
+    Action<int> HearAsScout() { return {this, &Ear::Hear}; }
+    Action<int> SenseAsScout() { return {this, &Antenna::Sense}; }
+    int eaten = 0;
+};
+
+TEST(DelegateTest, IsEqualForOneMemberFunctionOnOneObjectWhateverTheOwnerIsSeenAs) {
+    Scout scout;
+    Scout other;
+    const struct {
+        const char* what;
+        Action<int> made;
+        Action<int> again;
+        bool isEqual;
+    } cases[] = {
+        {"inside the class and inside a plain base", scout.HearAsScout(), scout.AsEar(), true},
+        {"through a pointer to the class and to a plain base", Bind(&scout, &Ear::Hear),
+         Bind(static_cast<Ear*>(&scout), &Ear::Hear), true},
+        {"inside the class and inside a polymorphic base", scout.SenseAsScout(), scout.AsAntenna(), true},
+        {"one operation on two objects", scout.HearAsScout(), other.AsEar(), false},
+        {"two operations on one object", scout.HearAsScout(), Bind(&scout, &Scout::Eat), false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.made == test.again, test.isEqual) << test.what;
+        if (test.isEqual) EXPECT_EQ(Action<int>::Hash()(test.made), Action<int>::Hash()(test.again)) << test.what;
+    }
+    scout.AsEar()(1);
+    scout.AsAntenna()(2);
+    EXPECT_EQ(scout.heard, 1);
+    EXPECT_EQ(scout.eaten, 2);
+}
+
 TEST(SignalTest, SkipsAndDropsAListenerWhoseOwnerDiesEvenDuringTheCall) {
     auto doomed = std::make_unique<Ant>();
     Ant survivor;
