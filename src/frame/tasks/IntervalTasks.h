@@ -28,6 +28,8 @@ public:
         : _action(std::move(action)), _interval(interval), _buffer(startTime) {}
 
     const Action<>& ActionRef() const final { return _action; }
+    /// Whether `Execute` with this much time would call the callback.
+    bool IsDue(double elapsed) const { return IsValid() && _buffer + elapsed >= _interval; }
 
 protected:
     /// True if it fired.

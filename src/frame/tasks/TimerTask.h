@@ -13,7 +13,10 @@ namespace Korvane::TaskDomain::Core {
 template <class Record>
 class TaskGroup {
 public:
-    explicit TaskGroup(std::size_t size) : _taskTable(size) { _indexList.reserve(size); }
+    explicit TaskGroup(std::size_t size) : _taskTable(size) {
+        _indexList.reserve(size);
+        _firedList.reserve(size);
+    }
 
     int TaskCount() const { return static_cast<int>(_tasks.size()); }
     bool Contains(const Action<>& action) const { return _taskTable.contains(action); }
@@ -34,11 +37,19 @@ public:
         return true;
     }
 
+    /// A timer started during the pass runs in it too, unless its callback has fired in it already: one that stops
+    /// and starts itself again waits for the next frame.
     void Update(double elapsed) {
+        _firedList.clear();
+        const std::size_t startCount = _tasks.size();
         for (std::size_t slot = 0; slot < _tasks.size(); ++slot) {
             Record& task = _tasks[slot];
             if (task.ActionRef().HasExpired()) {
                 Stop(task.ActionRef());
+            } else if (task.IsDue(elapsed)) {
+                if (slot >= startCount && std::ranges::find(_firedList, task.ActionRef()) != _firedList.end()) continue;
+                _firedList.push_back(task.ActionRef());
+                task.Execute(elapsed);
             } else if (task.IsValid()) {
                 task.Execute(elapsed);
             }
@@ -61,6 +72,7 @@ private:
 
     std::unordered_map<Action<>, std::size_t, Action<>::Hash> _taskTable;
     std::vector<std::size_t> _indexList;  ///< The slots of stopped timers.
+    std::vector<Action<>> _firedList;     ///< The callbacks that fired in this pass.
     std::deque<Record> _tasks;            ///< A record stays where it is while its callback starts others.
 };
 
