@@ -1,6 +1,7 @@
 #include "frame/Prelude.h"
 #include "frame/container/ServiceCollection.h"
 #include "frame/container/ServiceCollectionEnumerator.h"
+#include "engine/core/Jobs.h"
 #include "support/EngineTest.h"
 
 namespace Bakery {
@@ -56,6 +57,19 @@ struct BrokenOven final : Object, IOven {
     BrokenOven() { throw std::runtime_error("no fire"); }
 };
 
+/// Starts a job of its own on the pool, which lasts until the test releases it after the frame of the injection.
+struct Kneader final : Object {
+    Kneader() {
+        kneading = Engine::Jobs::Run([] {
+            for (int wait = 0; wait < 200 && !isReleased; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return isReleased.load();
+        });
+    }
+
+    static inline std::atomic<bool> isReleased = false;
+    static inline Task<bool> kneading;
+};
+
 struct ServiceCollectionTest : EngineTest {
     ServiceCollectionTest() { steps.clear(); }
 
@@ -94,6 +108,23 @@ TEST_F(ServiceCollectionTest, CreatesOnDemandInjectsWaitsForAllLoadingAndThenIni
     EXPECT_EQ(baker->nothing, nullptr);
     EXPECT_EQ(baker->bell->Name(), "Bell");
     EXPECT_EQ(provider->GetService<Oven>(), nullptr) << "a class is found only under its abstractions";
+}
+
+TEST_F(ServiceCollectionTest, TheInjectionWaitsForItsOwnJobsNotForTheRestOfThePool) {
+    Kneader::isReleased = false;
+    Kneader::kneading = {};
+    services.AddSingleton<Kneader>();
+    services.AddSingleton<Baker>();
+    services.AddSingleton<IOven, Oven>();
+    services.AddSingleton<Bell>();
+    const Task<> build = services.Build(KeepProvider());
+    for (int frame = 0; frame < 10 && provider == nullptr; ++frame) {
+        App().Step(0.02f);
+        if (Kneader::kneading) Kneader::isReleased = true;
+    }
+    ASSERT_NE(provider, nullptr);
+    EXPECT_TRUE(Kneader::kneading.Result()) << "the build waited for a job that was not its own";
+    EXPECT_EQ(provider->GetService<Baker>()->bell->Name(), "Bell");
 }
 
 TEST_F(ServiceCollectionTest, UsesAReadyInstanceAndRefusesASecondAbstraction) {

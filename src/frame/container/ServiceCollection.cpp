@@ -1,5 +1,7 @@
 #include "frame/container/ServiceCollection.h"
 
+#include <latch>
+
 #include "engine/core/Jobs.h"
 
 namespace Korvane::DependencyInjection::Core {
@@ -36,11 +38,19 @@ Task<> ServiceCollection::ScanTypes() {
 }
 
 Task<> ServiceCollection::InjectProperties() {
-    // The main thread waits here: it would otherwise run callbacks that read these members while they are written.
-    Task<> injection = Jobs::ParallelFor(_mainTypeTable.size(), [this](std::size_t index) {
-        _mainTypeTable[index].item->SetProperties(*_serviceProvider);
+    // The main thread waits here, for these jobs only: it would otherwise run callbacks that read these members while
+    // they are written. The latch is shared, as a worker may still be leaving it when the wait ends.
+    const auto injected = std::make_shared<std::latch>(static_cast<std::ptrdiff_t>(_mainTypeTable.size()));
+    Task<> injection = Jobs::ParallelFor(_mainTypeTable.size(), [this, injected](std::size_t index) {
+        try {
+            _mainTypeTable[index].item->SetProperties(*_serviceProvider);
+        } catch (...) {
+            injected->count_down();
+            throw;
+        }
+        injected->count_down();
     });
-    Engine::Application::System<Jobs>().WaitUntilIdle();
+    injected->wait();
     return injection;
 }
 
