@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 #include "frame/app/IAppService.h"
 #include "frame/app/LogService.h"
+#include "frame/container/ServiceProvider.h"
 #include "frame/contracts/ISettingService.h"
 #include "frame/contracts/IToastService.h"
 #include "frame/contracts/IUserInterfaceService.h"
@@ -27,6 +28,7 @@
 #include "startup/levels/ILevel.h"
 #include "startup/levels/LevelManager.h"
 #include "startup/levels/LevelService.h"
+#include "startup/levels/LevelStartup.h"
 #include "storage/IStorage.h"
 #include "storage/StorageSystem.h"
 #include "storage/records/ICryptographyHandler.h"
@@ -120,6 +122,8 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
          "no ground"},
+        {"scenes/Garden.json", R"({"children": [{"name": "L", "components": {"Probe": {}}}]})",
+         "the scene Garden has no root object with a level component"},
         {"data/LevelConfigData.json", R"({"type": "LevelConfigData"})", "No level is configured"},
     };
     for (const auto& [file, json, reason] : cases) {
@@ -130,6 +134,16 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         EXPECT_NE(App().ExitStatus(), 0);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
     }
+}
+
+TEST_F(StartupTest, ALevelWithoutAScreenStackRefusesToStartRatherThanHalfStarting) {
+    Korvane::DependencyInjection::Core::ServiceProvider services(1);
+    auto& level = SceneObject::Create("Level").AddComponent<Managements::Core::LevelStartup>();
+    level.Initialize(services);
+    bool isDone = false;
+    EXPECT_THAT([&] { level.Setup({&level, [&](Services::Abstraction::ILevel&) { isDone = true; }}); },
+                testing::ThrowsMessage<Engine::NullReferenceError>(HasSubstr("has no screen stack")));
+    EXPECT_FALSE(isDone);
 }
 
 TEST_F(StartupTest, SavesOnTheIntervalOnLosingFocusAndOnQuitting) {

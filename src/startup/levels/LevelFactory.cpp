@@ -40,6 +40,10 @@ void LevelFactory::OnSceneLoaded(Engine::Scene& scene) {
         }
         return;
     }
+    // A scene that nobody asked for may be levelless; one that was asked for would leave its caller waiting for ever.
+    if (_onDone.erase(scene.Name) != 0) {
+        Core::Game::Abort(fmt::format("the scene {} has no root object with a level component", scene.Name));
+    }
 }
 
 }  // namespace Managements::Factory

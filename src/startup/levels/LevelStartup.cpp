@@ -37,6 +37,8 @@ void LevelStartup::Initialize(IServiceProvider& services) {
 }
 
 void LevelStartup::Setup(Action<ILevel&> onSetupDone) {
+    // Checked before anything starts: a level that cannot show its HUD must not half start.
+    if (_screenStack == nullptr) throw Engine::NullReferenceError("The level " + _levelName + " has no screen stack");
     for (const Ref<ISetuppable>& starter : _initItemInterfaces) starter->Setup();
     onSetupDone(*this);
     BroadcastEvent(_event, EEventType::OnLevelStarted, _levelName);
