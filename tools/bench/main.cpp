@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -13,6 +12,7 @@
 #include "References.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
@@ -399,7 +399,7 @@ int Run(const std::optional<fs::path>& jsonFile) {
         "multisampling as the world has\n",
         draw.milliseconds, draw.bareMilliseconds, draw.multisampledMilliseconds);
     std::cout << fmt::format("start: {:.2f} s\n", startSeconds);
-    if (jsonFile) std::ofstream(*jsonFile) << measured.dump(2) << '\n';
+    if (jsonFile) Engine::Files::WriteAtomically(*jsonFile, measured.dump(2) + '\n');
     return 0;
 }
 
@@ -413,6 +413,7 @@ int main(int count, char** values) {
         return 2;
     }
     try {
+        if (!arguments.empty()) Engine::Files::RequireFolderOf(arguments[1]);
         return Run(arguments.empty() ? std::nullopt : std::optional<fs::path>(arguments[1]));
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what());

@@ -6,6 +6,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/core/Files.h"
+
 namespace Playtest {
 
 namespace {
@@ -52,6 +54,7 @@ Options Options::Parse(int count, const char* const* values) {
             if (options.width == 0 || options.height == 0) throw std::invalid_argument("--size needs a picture");
         } else if (option == "--report") {
             options.report = std::filesystem::path(value);
+            Engine::Files::RequireFolderOf(*options.report);
         } else {
             throw std::invalid_argument(fmt::format("There is no option \"{}\"", option));
         }

@@ -1,8 +1,8 @@
 // Plays the real game with no display, on the stepped clock, through pointer and key events alone.
 
 #include <cstdio>
-#include <fstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "playtest/CampaignPlayer.h"
 #include "playtest/MonkeyPlayer.h"
@@ -39,7 +39,7 @@ int Play(const Options& options) {
     report.errorLines = session.ErrorLines();
 
     fmt::print("{}\n", report.Summary());
-    if (options.report) std::ofstream(*options.report) << report.ToJson();
+    if (options.report) Engine::Files::WriteAtomically(*options.report, report.ToJson());
     return report.errorLines > 0 || player->IsStuck() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

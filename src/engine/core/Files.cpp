@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace Engine::Files {
@@ -71,6 +72,14 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
         throw;
     }
     Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RequireFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder)) {
+        throw std::invalid_argument("There is no folder " + folder.string() + " to write " + path.filename().string() +
+                                    " in");
+    }
 }
 
 void MoveAside(const std::filesystem::path& path) {
