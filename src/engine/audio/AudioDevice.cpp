@@ -1,5 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -17,6 +21,22 @@ namespace {
 constexpr float LONGEST_DECODED_CLIP = 4;
 /// More copies of one clip than this sound no richer, and would crowd the other sounds out.
 constexpr int MAX_COPIES = 6;
+
+/// ALSA reports to the terminal, for each thing it tried, why there is no card.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library and the ALSA library under it each tell why no device opens, in ten lines between them; the
+/// one line of `Open` says all that a player needs. Someone who sets the sound library's log level still gets its lines.
+void QuietenTheSoundLibraries() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The sound library loads ALSA by this name, and so finds it loaded already, with its handler set.
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(&IgnoreAlsaError);
+        }
+    }
+}
 
 }  // namespace
 
@@ -55,6 +75,7 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::Open() {
+    QuietenTheSoundLibraries();
     if (Adopt(std::make_unique<Output>(alcOpenDevice(nullptr), false))) return true;
     Log::Info("There is no audio device: playing without sound");
     return false;
