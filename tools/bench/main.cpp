@@ -275,6 +275,7 @@ struct DrawFigures {
     double bareMilliseconds = 0;
     double multisampledMilliseconds = 0;  ///< Of the bare frame, with the samples of the game's world.
     Engine::DrawStats stats;
+    std::string_view smoothing;  ///< How the game smoothed the world's edges.
 };
 
 /// The swarm at the top rank fights a boss, with the HUD over it. It draws that, and then the bare frame, in the same
@@ -299,6 +300,7 @@ DrawFigures DrawBusiestScene(const fs::path& dataFolder) {
     };
     for (int frame = 0; frame < 5; ++frame) drawGame();
     DrawFigures figures{.stats = graphics.Stats()};
+    figures.smoothing = graphics.Smoothing == Engine::EdgeSmoothing::Multisampling ? "4x multisampled" : "unsmoothed";
     const Bench::BareFrame bare(figures.stats.triangles, false);
     const Bench::BareFrame multisampled(figures.stats.triangles, true);
     std::vector<double> frames;
@@ -365,7 +367,7 @@ int Run(const std::optional<fs::path>& jsonFile) {
     figures = {
         {"sim_vs_crowd", sim100.milliseconds / crowd100, 1.5, "frame with 100 fighting / bare crowd of 100"},
         {"sim_1000_vs_100", sim1000.milliseconds / sim100.milliseconds, 11, "frame with 1000 / with 100"},
-        {"draw_vs_bare", draw.milliseconds / draw.bareMilliseconds, 2, "busiest scene / bare GL frame"},
+        {"draw_vs_bare", draw.milliseconds / draw.bareMilliseconds, 1.5, "busiest scene / bare GL frame"},
         {"draw_calls", static_cast<double>(draw.stats.drawCalls), 100, "in the busiest scene"},
         {"triangles", static_cast<double>(draw.stats.triangles), 80000, "in the busiest scene, all passes"},
         {"allocations_per_frame", allocations.steady, 0, "in a steady frame of walking with the swarm"},
@@ -395,9 +397,9 @@ int Run(const std::optional<fs::path>& jsonFile) {
     std::cout << fmt::format("allocations: {:.2f} in the mean frame of walking, with what fights it met\n",
                              allocations.mean);
     std::cout << fmt::format(
-        "drawing: {:.2f} ms; a bare frame of as many triangles: {:.2f} ms, {:.2f} ms with 4x "
-        "multisampling as the world has\n",
-        draw.milliseconds, draw.bareMilliseconds, draw.multisampledMilliseconds);
+        "drawing: {:.2f} ms with {} edges; a bare frame of as many triangles: {:.2f} ms, {:.2f} ms with 4x "
+        "multisampling\n",
+        draw.milliseconds, draw.smoothing, draw.bareMilliseconds, draw.multisampledMilliseconds);
     std::cout << fmt::format("start: {:.2f} s\n", startSeconds);
     if (jsonFile) Engine::Files::WriteAtomically(*jsonFile, measured.dump(2) + '\n');
     return 0;

@@ -72,7 +72,7 @@ void Graphics::Draw() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (const Ref<Camera> camera = Camera::Main(); !camera) {
         Clear({0, 0, 0, 1});
-    } else if (AntiAliasing) {
+    } else if (Smoothing == EdgeSmoothing::Multisampling) {
         const glm::ivec2 size = window.DrawableSize();
         if (!device.target || device.target->Size() != size) device.target.emplace(size);
         device.target->Bind();
@@ -106,6 +106,15 @@ void Graphics::SaveScreenshot(const std::filesystem::path& pngFile) {
     Files::WriteAtomically(pngFile, EncodePng(Capture()));
 }
 
+EdgeSmoothing Graphics::SmoothingFor(std::string_view rendererName) {
+    std::string name(rendererName);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "swiftshader", "software"}) {
+        if (name.find(software) != std::string::npos) return EdgeSmoothing::None;
+    }
+    return EdgeSmoothing::Multisampling;
+}
+
 void Graphics::CountDrawCall(int triangles) {
     ++_stats.drawCalls;
     _stats.triangles += triangles;
@@ -115,7 +124,11 @@ TextureAtlas& Graphics::Atlas() { return GetDevice().atlas; }
 
 Graphics::Device& Graphics::GetDevice() {
     OpenWindow();
-    if (!_device) _device = std::make_unique<Device>();
+    if (!_device) {
+        _device = std::make_unique<Device>();
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (!Smoothing) Smoothing = SmoothingFor(renderer != nullptr ? renderer : "");
+    }
     return *_device;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,14 @@
 namespace Engine {
 
 class TextureAtlas;
+
+/// How the stairs along the world's edges are smoothed.
+enum class EdgeSmoothing {
+    /// Where the processor draws: there the samples, or even one pass over the picture, cost more than a frame has.
+    None,
+    /// Four samples for each pixel, which a graphics card draws at little cost.
+    Multisampling,
+};
 
 struct DrawStats {
     int drawCalls = 0;
@@ -34,8 +44,10 @@ public:
     Bitmap Capture();
     void SaveScreenshot(const std::filesystem::path& pngFile);
 
-    /// Whether the world's edges are multisampled.
-    bool AntiAliasing = true;
+    /// Until it is set, the first draw chooses it for the renderer that draws, by `SmoothingFor`.
+    std::optional<EdgeSmoothing> Smoothing;
+    /// `None` for a renderer of that name that draws on the processor, and `Multisampling` for any other.
+    static EdgeSmoothing SmoothingFor(std::string_view rendererName);
 
     /// Of the last frame that was drawn.
     DrawStats Stats() const { return _stats; }
@@ -58,6 +70,7 @@ private:
 
     Device& GetDevice();
     void DrawWorld(const Camera& camera, const Rect& picture);
+
     void DrawAndShow();
 
     std::unique_ptr<Device> _device;  ///< Made by the first draw.

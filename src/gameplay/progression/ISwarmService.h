@@ -16,6 +16,9 @@ class ISwarmService {
 public:
     using AntBody = Managements::Gameplay::Swarm::AntBody;
 
+    /// Followers wear the body of this level at every rank; only the leader changes.
+    static constexpr int FOLLOWER_BODY_LEVEL = 1;
+
     virtual ~ISwarmService() = default;
 
     /// The swarm's rank.

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ShaderProperties.h"
@@ -194,9 +195,29 @@ TEST_F(DrawingTest, NothingIsDrawnUnaskedAndAScreenshotHoldsTheSmoothedPicture) 
     std::filesystem::create_directory(ContentFolder() / "shots");
     graphics.SaveScreenshot(ContentFolder() / "shots/floor.png");
     EXPECT_EQ(Resources::Load<Sprite>("shots/floor")->Rasterize().pixels, graphics.Capture().pixels);
+    graphics.Smoothing = EdgeSmoothing::Multisampling;
     EXPECT_GT(CountPixels(WHITE / 2.0f, 0.2f), 20);
-    graphics.AntiAliasing = false;
+    graphics.Smoothing = EdgeSmoothing::None;
     EXPECT_EQ(CountPixels(WHITE / 2.0f, 0.2f), 0);
+}
+
+TEST_F(DrawingTest, EdgesAreMultisampledOnAGraphicsCardAndNotWhereTheProcessorDraws) {
+    EXPECT_EQ(Graphics::Get().Smoothing, std::nullopt);
+    Draw();
+    EXPECT_EQ(Graphics::Get().Smoothing,
+              Graphics::SmoothingFor(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+
+    const std::pair<const char*, EdgeSmoothing> renderers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", EdgeSmoothing::None},
+        {"softpipe", EdgeSmoothing::None},
+        {"Google SwiftShader", EdgeSmoothing::None},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", EdgeSmoothing::Multisampling},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", EdgeSmoothing::Multisampling},
+        {"Adreno (TM) 640", EdgeSmoothing::Multisampling},
+        {"", EdgeSmoothing::Multisampling},
+    };
+    for (const auto& [renderer, smoothing] : renderers)
+        EXPECT_EQ(Graphics::SmoothingFor(renderer), smoothing) << renderer;
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(LeaderTest, ItBitesAtItsPaceAndDropsItsLoadForTheFight) {
     EXPECT_FALSE(Leader().IsCarry());
 }
 
-TEST_F(LeaderTest, ItTakesTheNearestItemsThatFitAndStacksThemInView) {
+TEST_F(LeaderTest, ItTakesTheNearestItemsThatFitAndHeapsThemLowOnItsBack) {
     for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
     Jaws().SetCarryValue(3);
     std::vector<Ref<Collectable>> items;
@@ -127,7 +127,20 @@ TEST_F(LeaderTest, ItTakesTheNearestItemsThatFitAndStacksThemInView) {
 
     ASSERT_THAT(Jaws().CarriedItems(), testing::ElementsAre(items[1], items[3], items[2]));
     EXPECT_GT(items[1]->GetTransform().Position().y, 0.5f);
-    EXPECT_GT(items[2]->GetTransform().Position().y, items[1]->GetTransform().Position().y + 0.2f);
+
+    // A full load of sixteen lies apart, on the back, no taller than the leader's reach can see past.
+    Load(16);
+    StepSeconds(0.5f);
+    const auto& load = Jaws().CarriedItems();
+    const auto [lowest, highest] =
+        std::ranges::minmax(load, {}, [](const auto& item) { return item->GetTransform().Position().y; });
+    EXPECT_LT(highest->GetTransform().Position().y - lowest->GetTransform().Position().y, 0.3f);
+    for (std::size_t i = 0; i < load.size(); ++i) {
+        for (std::size_t j = i + 1; j < load.size(); ++j) {
+            EXPECT_GT(glm::distance(load[i]->GetTransform().Position(), load[j]->GetTransform().Position()), 0.05f)
+                << i << " and " << j;
+        }
+    }
 
     RankUp(2);
     for (const auto& item : Jaws().CarriedItems()) {

@@ -25,7 +25,8 @@ void LeaderCarryController::Describe(TypeBuilder<LeaderCarryController>& type) {
     type.Field("_collectableLayer", &LeaderCarryController::_collectableLayer)
         .Field("_radius", &LeaderCarryController::_radius)
         .Field("_radiusWhenCarry", &LeaderCarryController::_radiusWhenCarry)
-        .Field("_stackStep", &LeaderCarryController::_stackStep)
+        .Field("_heapRadius", &LeaderCarryController::_heapRadius)
+        .Field("_heapRise", &LeaderCarryController::_heapRise)
         .Field("_carryPoint", &LeaderCarryController::_carryPoint)
         .Field("_leaderAttackController", &LeaderCarryController::_leaderAttackController);
 }
@@ -107,22 +108,33 @@ void LeaderCarryController::DropToNest(Ref<Nest> nest) {
 
 void LeaderCarryController::OnCarryParentChanged(Transform& carryPoint) {
     for (std::size_t i = _thrownCount; i < _carriedItems.size(); ++i) {
-        _carriedItems[i]->ChangeParent(PlaceInStack(carryPoint, static_cast<int>(i)));
+        _carriedItems[i]->ChangeParent(PlaceInHeap(carryPoint, static_cast<int>(i)));
     }
 }
 
 void LeaderCarryController::Take(Collectable& item) {
     item.SetIsSelected(true);
-    item.PickUp(PlaceInStack(*_thisAnt->GetAntBody()->CarryPoint(), static_cast<int>(_carriedItems.size())));
+    item.PickUp(PlaceInHeap(*_thisAnt->GetAntBody()->CarryPoint(), static_cast<int>(_carriedItems.size())));
     _carriedItems.emplace_back(item);
 }
 
+Vec3 LeaderCarryController::HeapPlace(int index, float ringRadius, float layerHeight) {
+    if (index <= 0) return {};
+    const int ring = (index - 1) / HEAP_RING;
+    const int layer = std::min(ring, HEAP_LAYERS - 1);
+    // A ring turns by half a gap from the one below, so that its pieces rest between those.
+    const float angle = (static_cast<float>((index - 1) % HEAP_RING) + 0.5f * static_cast<float>(ring)) *
+                        glm::two_pi<float>() / HEAP_RING;
+    const float radius = ringRadius * (1 - 0.3f * static_cast<float>(layer));
+    return {radius * std::sin(angle), layerHeight * static_cast<float>(layer), radius * std::cos(angle)};
+}
+
 /// The places are the carry point's children, made as they are first needed.
-Transform& LeaderCarryController::PlaceInStack(Transform& carryPoint, int index) const {
+Transform& LeaderCarryController::PlaceInHeap(Transform& carryPoint, int index) const {
     const std::string name = fmt::format("Load{}", index);
     if (const Ref<Transform> place = carryPoint.Find(name)) return *place;
     Transform& place = SceneObject::Create(name, carryPoint).GetTransform();
-    place.SetLocalPosition(_stackStep * static_cast<float>(index));
+    place.SetLocalPosition(HeapPlace(index, _heapRadius, _heapRise));
     return place;
 }
 

@@ -39,10 +39,17 @@ public:
     bool IsCarrying() const { return !_carriedItems.empty(); }
     int CarrySize() const { return _carrySize; }
 
+    /// Where the carried item of that index lies, from the carry point: the first on the middle of the back, the next
+    /// in rings around it, each ring a layer higher and narrower than the one below, up to `HEAP_LAYERS`; later rings
+    /// fill the gaps of the top one. So the load is a low heap that leaves the leader in view, whatever its size.
+    static Vec3 HeapPlace(int index, float ringRadius, float layerHeight);
+    static constexpr int HEAP_RING = 6;
+    static constexpr int HEAP_LAYERS = 3;
+
 private:
     bool IsFull() const { return std::ssize(_carriedItems) >= _carrySize; }
     void Take(Collectable& item);
-    Transform& PlaceInStack(Transform& carryPoint, int index) const;
+    Transform& PlaceInHeap(Transform& carryPoint, int index) const;
     void WarnIfDue();
     Routine Deliver();
     void Unload();
@@ -51,7 +58,8 @@ private:
     Engine::LayerMask _collectableLayer;
     float _radius = 0.5f;        ///< Of the search, while empty or full.
     float _radiusWhenCarry = 2;  ///< While partly loaded.
-    Vec3 _stackStep;             ///< From one carried item to the next, so that all of them can be seen.
+    float _heapRadius = 0.2f;    ///< Of the carried load's lowest ring.
+    float _heapRise = 0.1f;      ///< From one ring of the load to the next.
     Ref<Transform> _carryPoint;  ///< The centre of the search.
     Ref<LeaderAttackController> _leaderAttackController;
 

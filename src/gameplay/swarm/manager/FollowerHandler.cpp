@@ -4,7 +4,6 @@ namespace Managements::Gameplay::Swarm::AntManager {
 
 namespace {
 
-constexpr int BODY_LEVEL = 1;       ///< Followers wear the first body at every rank.
 constexpr float TOP_UP_DELAY = 10;  ///< Seconds after a dead follower has gone.
 
 }  // namespace
@@ -35,7 +34,7 @@ void FollowerHandler::AddFollower(bool withJitter) {
     if (!_leader) return;
     const Ref<AntFollower> follower = Engine::ViewPool::Spawn(_followerTemplate, _defaultNest->Position(), Quat());
     follower->Initialize(*_serviceProvider);
-    follower->SetBody(_swarmService->GetAntModelTemplate(BODY_LEVEL, ESwarmType::Follower));
+    follower->SetBody(_swarmService->GetAntModelTemplate(ISwarmService::FOLLOWER_BODY_LEVEL, ESwarmType::Follower));
     follower->SetData(_followerAntData, {this, &FollowerHandler::OnFollowerDie});
     _followers.push_back(follower);
     if (withJitter) EnsureJitters();

@@ -97,7 +97,9 @@ void MergeScreen::UpdateTitle() {
     _swarmLevel->SetText(std::to_string(_leaderLevel));
     const Ref<Services::Data::AntStat::SwarmData> follower = _swarmService->GetFollowerSwarmData(_leaderLevel);
     _numText->SetText(std::to_string(follower->Count));
-    _swarmImage->SetSprite(follower->Sprite);
+    // The rank's row pictures the body of its level, which only the leader puts on.
+    _swarmImage->SetSprite(
+        _swarmService->GetFollowerSwarmData(Abstraction::Swarm::ISwarmService::FOLLOWER_BODY_LEVEL)->Sprite);
     _leaderImage->SetSprite(leader->Sprite);
 }
 

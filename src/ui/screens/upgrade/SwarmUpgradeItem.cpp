@@ -54,7 +54,10 @@ void SwarmUpgradeItem::UpdateStatText() {
 }
 
 std::string SwarmUpgradeItem::FormatIncrement(float increment) const {
-    return _swarmUpgradeData->IsIncrementInPercent ? GeneralFormat(increment * 100) + "%" : GeneralFormat(increment);
+    if (_swarmUpgradeData->IsIncrementInPercent) return GeneralFormat(increment * 100) + "%";
+    // The chewing upgrade takes seconds off each bite.
+    if (_swarmUpgradeData->UpgradeType == EUpgradeType::ChewingTime) return GeneralFormat(increment) + " s";
+    return GeneralFormat(increment);
 }
 
 }  // namespace UI::Screen::Upgrade

@@ -423,6 +423,23 @@ TEST_F(MergeScreenTest, TheHintComesOnceAfterTwoIdleSeconds) {
     EXPECT_TRUE(hint.ActiveSelf());
 }
 
+TEST_F(MergeScreenTest, TheSwarmPortraitShowsTheBodyThatFollowersWearAtEveryRank) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 4);
+    Open();
+    const auto sprite = [](std::string_view header) {
+        return Named(header)
+            .GetTransform()
+            .Find("Portrait/Picture")
+            ->GetComponent<Engine::Image>()
+            ->GetSprite()
+            ->Name();
+    };
+    EXPECT_EQ(sprite("Swarm"), Swarm().GetFollowerSwarmData(ISwarmService::FOLLOWER_BODY_LEVEL)->Sprite->Name());
+    EXPECT_EQ(sprite("Leader"), Swarm().GetLeaderSwarmData(4)->Sprite->Name());
+    EXPECT_NE(sprite("Swarm"), sprite("Leader"));
+}
+
 TEST_F(MergeScreenTest, TheBoardAndTheBalancesSurviveARestart) {
     Launch();
     Wallet().AddCurrency(ECurrencyType::Meat, 100);
