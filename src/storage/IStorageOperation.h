@@ -47,6 +47,8 @@ public:
     virtual void StorageUpdate(float deltaTime) = 0;
     /// Writes all that has changed, now.
     virtual void ForceSave() = 0;
+    /// True while the last write of any file has failed; it keeps trying.
+    virtual bool IsSaveFailing() const = 0;
 };
 
 }  // namespace Korvane::StorageDomain::Abstraction

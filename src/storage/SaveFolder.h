@@ -9,6 +9,10 @@ namespace Korvane::StorageDomain::Core {
 /// The folder of one storage. It sees to it that a file which could not be used is never written over.
 class SaveFolder {
 public:
+    /// The folder's name, from the storage's name.
+    static constexpr std::string_view DATABASE_DIRECTORY_NAME = "{0}_Storage";
+
+    /// Throws if the storage name is not a plain folder name, so that it cannot lead outside `dataPath`.
     SaveFolder(std::string_view dataPath, std::string_view storageName);
 
     const std::string& Name() const { return _name; }
@@ -17,10 +21,11 @@ public:
     std::string PathOf(std::string_view fileName) const { return _root + std::string(fileName); }
 
     bool Exists() const;
+    /// Also clears away what writes that were cut short left behind.
     void Create() const;
     void Delete() const;
 
-    /// Moves the file aside, unless it is missing or empty. If it cannot be moved now, `PrepareToWrite` tries again.
+    /// Moves the file aside, if it is there, empty or not. If it cannot be moved now, `PrepareToWrite` tries again.
     void Reject(std::string_view fileName);
     /// The file's path. Throws if the folder cannot be made, or a rejected file is still in the way.
     std::string PrepareToWrite(std::string_view fileName);

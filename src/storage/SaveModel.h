@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <typeinfo>
+
+#include "engine/core/StackTrace.h"
 #include "storage/IStorageConfig.h"
 #include "storage/records/IPersistDataHandler.h"
 
@@ -15,8 +19,16 @@ inline void SaveModel(Abstraction::IPersistDataHandler& handler, const Abstracti
     model.SetAsSaved();
 }
 
+/// All that is known of a failed save: the kind of error, what it says, and the calls that led to where it is told.
 inline std::string SaveErrorText(const std::exception& error) {
-    return fmt::format("Progress was not saved: {}", error.what());
+    std::string text = fmt::format("Progress was not saved: {}: {}",
+                                   Engine::DottedName(Engine::Demangle(typeid(error).name())), error.what());
+    for (const Engine::StackFrame& frame : Engine::CaptureStackTrace(1)) {
+        const std::string file = frame.file.empty() ? "unknown" : std::filesystem::path(frame.file).filename().string();
+        text += fmt::format("\n  at {}{}{}() in {}:{}", frame.type, frame.type.empty() ? "" : ".", frame.method, file,
+                            frame.line);
+    }
+    return text;
 }
 
 }  // namespace Korvane::StorageDomain::Core

@@ -12,9 +12,9 @@ IStorageItem& SaveSchedule::Add(std::shared_ptr<Object> model) {
     return *item;
 }
 
-std::vector<IStorageItem*> SaveSchedule::RetireAll() {
+std::vector<IStorageItem*> SaveSchedule::Models() const {
     std::vector<IStorageItem*> models;
-    for (const Entry& entry : std::exchange(_filesList, {})) models.push_back(entry.model);
+    for (const Entry& entry : _filesList) models.push_back(entry.model);
     return models;
 }
 
@@ -39,7 +39,7 @@ bool SaveSchedule::ContinuePass() {
     return false;
 }
 
-void SaveSchedule::WriteAllChanged() {
+void SaveSchedule::SaveStorageItemFiles() {
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         if (_filesList[i].model->IsChanged()) _write(*_filesList[i].model);
     }

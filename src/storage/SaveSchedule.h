@@ -17,15 +17,16 @@ public:
 
     /// Throws if the object is not a model.
     Abstraction::IStorageItem& Add(std::shared_ptr<Object> model);
-    /// Stops saving all models, and returns them. They stay alive for those who hold them.
-    std::vector<Abstraction::IStorageItem*> RetireAll();
+    /// In the order in which they were added.
+    std::vector<Abstraction::IStorageItem*> Models() const;
 
     /// Gathers time. True from the end of the interval until the pass that it starts is over.
     bool IsPassDue(float deltaTime, int interval);
     /// Writes the first changed model; one that fails waits for the next pass, and the one after it has its turn.
     /// False if none was left, which ends the pass.
     bool ContinuePass();
-    void WriteAllChanged();
+    /// Writes every changed model, now.
+    void SaveStorageItemFiles();
     /// Changed or not. False if any of them failed.
     bool WriteAll();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Jobs.h"
 #include "storage/SaveModel.h"
 #include "storage/data/DefaultDataModel.h"
+#include "storage/records/FileHandler.h"
 
 namespace Korvane::StorageDomain::Core {
 
@@ -32,8 +33,10 @@ void StorageSystem::LoadModel(const ModelRequest& request, ModelReceiver onLoad)
     if (request.dataName == DATABASE_FILE_NAME) throw Engine::InvalidCastError(request.dataName + " is not a model");
     const auto known = _loadingTable.find(request.dataName);
     if (known == _loadingTable.end()) return HandleNewLoading(request, {.deliver = std::move(onLoad)});
+    HandleOldLoading(known->second, std::move(onLoad));
+}
 
-    const Loading& loading = known->second;
+void StorageSystem::HandleOldLoading(const Loading& loading, ModelReceiver onLoad) {
     if (loading.model != nullptr) return onLoad(*loading.model);
     _handOvers.Add(Engine::CompletedTask(), [&loading, onLoad] {
         if (loading.model == nullptr) throw Engine::NullReferenceError("The model could not be made");
@@ -68,22 +71,63 @@ StorageSystem::ModelRead StorageSystem::StartRead(const ModelRequest& request) {
 }
 
 IStorageItem& StorageSystem::FetchLoadingData(const ModelRequest& request, const ModelRead& read) {
-    std::shared_ptr<Object> found;
-    try {
-        found = read.Result();
-    } catch (const std::exception& error) {
-        ReportUnreadable(request.dataName, error);
-    }
-    if (!found) _folder.Reject(request.dataName);
-
+    const std::shared_ptr<Object> found = ReadRecovered(request, read);
     IStorageItem& model = _schedule.Add(found ? found : request.type->Create());
     if (!found || model.IsInvalid()) model.Initialization();
+    // A collection is told its name by whoever loads it; it is told here, so that it is saved whatever form loaded it.
+    if (auto* collection = Cast<Abstraction::IDefaultDataModel>(&model)) collection->SetFileName(request.dataName);
     _loadingTable[request.dataName].model = &model;
     return model;
 }
 
-void StorageSystem::ReportUnreadable(std::string_view fileName, const std::exception& error) const {
-    Log::Error("{} cannot be read, and starts afresh: {}", _folder.PathOf(fileName), error.what());
+std::shared_ptr<Object> StorageSystem::ReadRecovered(const ModelRequest& request, const ModelRead& read) {
+    std::string problem = "it is empty, or does not match its hash";
+    std::shared_ptr<Object> found;
+    try {
+        found = read.Result();
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (found) return found;
+
+    const std::string previous = FileHandler::PreviousOf(request.dataName);
+    const std::shared_ptr<Object> kept = ReadLastGoodCopy(previous, [&] {
+        const std::string path = _folder.PathOf(previous);
+        const std::string key = _storageConfig->Key();
+        if (!request.isEncrypt) return _fileHandler->LoadData(path, key, *request.type);
+        return _fileHandler->LoadEncryptedData(Encoding::Utf8, path, key, _storageConfig->IV(), *request.type);
+    });
+    ReportNewest(request.dataName, problem, kept != nullptr);
+    return kept;
+}
+
+template <class Read>
+auto StorageSystem::ReadLastGoodCopy(const std::string& previous, const Read& read) -> decltype(read()) {
+    if (!IsThere(previous)) return {};
+    std::string problem = "it is empty, or does not match its hash";
+    try {
+        if (auto kept = read()) return kept;
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    Log::Error("{} cannot be read either, and is kept aside: {}", _folder.PathOf(previous), problem);
+    _folder.Reject(previous);
+    return {};
+}
+
+void StorageSystem::ReportNewest(const std::string& fileName, std::string_view problem, bool isLastGoodCopyRead) {
+    const std::string path = _folder.PathOf(fileName);
+    const char* outcome = isLastGoodCopyRead ? "its last good copy is read instead" : "it starts afresh";
+    if (IsThere(fileName)) {
+        Log::Error("{} cannot be read, and is kept aside; {}: {}", path, outcome, problem);
+        _folder.Reject(fileName);
+    } else if (isLastGoodCopyRead) {
+        Log::Warning("{} is missing; {}", path, outcome);
+    }
+}
+
+bool StorageSystem::IsThere(const std::string& fileName) const {
+    return std::filesystem::exists(std::filesystem::symlink_status(_folder.PathOf(fileName)));
 }
 
 StorageValue StorageSystem::ReadValue(const std::string& key, const StorageValue& fallback) {
@@ -106,8 +150,10 @@ StorageDatabase& StorageSystem::Database() {
     return *_databaseTable;
 }
 
+std::string StorageSystem::GenerateDatabaseFilePath() const { return _folder.PathOf(DATABASE_FILE_NAME); }
+
 Task<StorageDatabase> StorageSystem::ReadDatabaseFiles() const {
-    return Engine::Jobs::Run([path = _folder.PathOf(DATABASE_FILE_NAME)] {
+    return Engine::Jobs::Run([path = GenerateDatabaseFilePath()] {
         if (std::filesystem::exists(path)) return StorageDatabase::Parse(Engine::Files::Read(path));
         // A missing file reads as an empty one, so it does not matter here if it cannot be made.
         const std::ofstream created(path, std::ios::app);
@@ -116,57 +162,79 @@ Task<StorageDatabase> StorageSystem::ReadDatabaseFiles() const {
 }
 
 void StorageSystem::InstallDatabase(const Task<StorageDatabase>& read) {
+    std::string problem;
     try {
         _databaseTable = read.Result();
+        return;
     } catch (const std::exception& error) {
-        ReportUnreadable(DATABASE_FILE_NAME, error);
-        _folder.Reject(DATABASE_FILE_NAME);
-        _databaseTable.emplace();
+        problem = error.what();
     }
+    const std::string previous = FileHandler::PreviousOf(std::string(DATABASE_FILE_NAME));
+    std::optional<StorageDatabase> kept = ReadLastGoodCopy(
+        previous, [&] { return std::optional(StorageDatabase::Parse(Engine::Files::Read(_folder.PathOf(previous)))); });
+    ReportNewest(std::string(DATABASE_FILE_NAME), problem, kept.has_value());
+    _databaseTable = kept ? std::move(*kept) : StorageDatabase();
 }
 
 void StorageSystem::StorageUpdate(float deltaTime) {
     if (!_schedule.IsPassDue(deltaTime, _storageConfig->SavingInterval())) return;
 
     Task<> databaseWrite;
-    if (_isDataChange && !_hasDatabaseFailedInPass) {
-        _hasDatabaseFailedInPass = !Attempt([&] { databaseWrite = Engine::Jobs::Run(BeginDatabaseWrite()); });
+    if (!_hasDatabaseFailedInPass) {
+        _hasDatabaseFailedInPass = !Attempt(DATABASE_FILE_NAME, [&] { databaseWrite = WriteOnFileAsync(); });
     }
     const bool goesOn = _schedule.ContinuePass();
-    if (databaseWrite) _hasDatabaseFailedInPass = !Attempt([&] { databaseWrite.Result(); });
+    if (databaseWrite) _hasDatabaseFailedInPass = !Attempt(DATABASE_FILE_NAME, [&] { databaseWrite.Result(); });
 
     if (_hasDatabaseFailedInPass) _isDataChange = true;
     if (!goesOn) _hasDatabaseFailedInPass = false;
 }
 
 void StorageSystem::ForceSave() {
-    if (_isDataChange && !Attempt([this] { BeginDatabaseWrite()(); })) _isDataChange = true;
-    _schedule.WriteAllChanged();
+    WriteOnFile();
+    _schedule.SaveStorageItemFiles();
+}
+
+bool StorageSystem::WriteOnFile() {
+    if (!_isDataChange) return true;
+    const bool isWritten = Attempt(DATABASE_FILE_NAME, [this] { BeginDatabaseWrite()(); });
+    _isDataChange = !isWritten;
+    return isWritten;
+}
+
+Task<> StorageSystem::WriteOnFileAsync() {
+    if (!_isDataChange) return Engine::CompletedTask();
+    return Engine::Jobs::Run(BeginDatabaseWrite());
 }
 
 std::function<void()> StorageSystem::BeginDatabaseWrite() {
     _isDataChange = false;
     return [path = _folder.PrepareToWrite(DATABASE_FILE_NAME), text = Database().ToText()] {
-        Engine::Files::WriteAtomically(path, text);
+        Engine::Files::WriteAtomically(path, text, FileHandler::PreviousOf(path));
     };
 }
 
 bool StorageSystem::WriteModel(IStorageItem& model) {
-    return Attempt(
-        [&] { SaveModel(*_fileHandler, *_storageConfig, model, _folder.PrepareToWrite(model.ModelName())); });
+    return Attempt(model.ModelName(), [&] {
+        SaveModel(*_fileHandler, *_storageConfig, model, _folder.PrepareToWrite(model.ModelName()));
+    });
 }
 
-bool StorageSystem::Attempt(const std::function<void()>& operation) {
+bool StorageSystem::Attempt(std::string_view fileName, const std::function<void()>& operation) {
     try {
         operation();
+        _failingFiles.erase(std::string(fileName));
         return true;
     } catch (const std::exception& error) {
-        Log::Guard([&] { _logErrorListener(SaveErrorText(error)); });
+        _failingFiles.emplace(fileName);
+        const std::string text = SaveErrorText(error);
+        Log::Guard([&] { _logErrorListener(text); });
         return false;
     }
 }
 
 void StorageSystem::DeletePersistStorage(const std::string& storageName) {
+    // The folder's own check refuses a name that leads anywhere else.
     SaveFolder(_storageConfig->StorageDataPath(), storageName).Delete();
 }
 
@@ -195,7 +263,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (next.Exists()) {
         ForceSave();  // What has changed belongs to the storage that is being left.
         _folder = std::move(next);
-        Attempt([this] { ReloadStorageItemFiles(); });
+        ReloadStorageItemFiles();
         InstallDatabase(ReadDatabaseFiles());
         return true;
     }
@@ -210,21 +278,27 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
 }
 
 bool StorageSystem::WriteEverything() {
-    _isDataChange = !Attempt([this] { BeginDatabaseWrite()(); });
-    return _schedule.WriteAll() && !_isDataChange;
+    _isDataChange = true;
+    const bool isDatabaseWritten = WriteOnFile();
+    return _schedule.WriteAll() && isDatabaseWritten;
 }
 
+// Each model takes on what the new folder holds for it, so that those who hold it go on changing what is saved.
 void StorageSystem::ReloadStorageItemFiles() {
     std::vector<std::pair<ModelRequest, ModelRead>> reads;
-    for (const IStorageItem* model : _schedule.RetireAll()) {
+    for (const IStorageItem* model : _schedule.Models()) {
         const ModelRequest request{model->ModelName(), model->IsEncrypt(), &model->DataType()};
         reads.emplace_back(request, StartRead(request));
     }
-    for (const auto& [request, read] : reads) {
-        _loadingTable[request.dataName].task.reset();
-        // A collection is told its name by whoever loads it, and nobody is handed this one.
-        auto* collection = Cast<Abstraction::IDefaultDataModel>(&FetchLoadingData(request, read));
-        if (collection != nullptr) collection->SetFileName(request.dataName);
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        const auto& [request, read] = reads[i];
+        IStorageItem& model = *_schedule.Models().at(i);
+        const std::shared_ptr<Object> found = ReadRecovered(request, read);
+        if (found) {
+            request.type->CopyFields(dynamic_cast<const void*>(found.get()), dynamic_cast<void*>(&model), {});
+            model.SetAsSaved();
+        }
+        if (!found || model.IsInvalid()) model.Initialization();
     }
 }
 

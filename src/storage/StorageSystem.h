@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "storage/HandOverQueue.h"
 #include "storage/IStorage.h"
@@ -35,6 +36,7 @@ public:
     bool ChangePersistStorage(bool isDeleteOldFiles) override;
     void StorageUpdate(float deltaTime) override;
     void ForceSave() override;
+    bool IsSaveFailing() const override { return !_failingFiles.empty(); }
 
 private:
     using IStorageItem = Abstraction::IStorageItem;
@@ -48,26 +50,41 @@ private:
 
     void LoadModel(const ModelRequest& request, ModelReceiver onLoad) override;
     std::any LoadModelAsTask(const ModelRequest& request, const ModelPromise& promise) override;
+    void HandleOldLoading(const Loading& loading, ModelReceiver onLoad);
     void HandleNewLoading(const ModelRequest& request, const ModelPromise& promise);
     ModelRead StartRead(const ModelRequest& request);
     IStorageItem& FetchLoadingData(const ModelRequest& request, const ModelRead& read);
     void ReloadStorageItemFiles();
-    void ReportUnreadable(std::string_view fileName, const std::exception& error) const;
+
+    /// What was read of the newest record; if that cannot be used, what its last good copy holds, or null.
+    /// A file that is there but cannot be used is logged and kept aside.
+    std::shared_ptr<Object> ReadRecovered(const ModelRequest& request, const ModelRead& read);
+    /// Nothing if the copy is missing; nothing, after a log line, if it cannot be used.
+    template <class Read>
+    auto ReadLastGoodCopy(const std::string& previous, const Read& read) -> decltype(read());
+    /// Logs a newest record that cannot be used and keeps it aside.
+    void ReportNewest(const std::string& fileName, std::string_view problem, bool isLastGoodCopyRead);
+    bool IsThere(const std::string& fileName) const;
 
     StorageValue ReadValue(const std::string& key, const StorageValue& fallback) override;
     void WriteValue(const std::string& key, const StorageValue& value) override;
     void EraseValue(const std::string& key, const StorageValue& kind) override;
     StorageDatabase& Database();
+    std::string GenerateDatabaseFilePath() const;
     Task<StorageDatabase> ReadDatabaseFiles() const;
     void InstallDatabase(const Task<StorageDatabase>& read);
 
     bool WriteModel(IStorageItem& model);
     /// Changed or not. False if any file could not be written.
     bool WriteEverything();
+    /// Writes the values now if they have changed. False if that failed.
+    bool WriteOnFile();
+    /// The same on a worker; a completed task if they have not changed.
+    Task<> WriteOnFileAsync();
     /// The write of the values as they are now, for any thread to run.
     std::function<void()> BeginDatabaseWrite();
-    /// Tells the listeners, and answers false, if `operation` throws.
-    bool Attempt(const std::function<void()>& operation);
+    /// Tells the listeners, and answers false, if `operation` throws. Keeps count of the files that fail.
+    bool Attempt(std::string_view fileName, const std::function<void()>& operation);
 
     Abstraction::IPersistDataHandler* _fileHandler;
     const Abstraction::IStorageConfig* _storageConfig;
@@ -81,6 +98,7 @@ private:
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
     bool _isDataChange = false;
     bool _hasDatabaseFailedInPass = false;
+    std::set<std::string, std::less<>> _failingFiles;  ///< Those whose last write failed.
 };
 
 }  // namespace Korvane::StorageDomain::Core

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/scene/SceneManager.h"
 #include "resources/ResourceTest.h"
 #include "resources/pools/ClassPool.h"
@@ -142,11 +144,36 @@ TEST_F(Pools, TheSingleInitialisersEachServeOneKind) {
     EXPECT_EQ(located.GetGameBehavior<FloatingText>("FloatingNumberEffect")->initializations, 1);
 }
 
-TEST_F(Pools, AWrongKeyIsReportedAndAWrongTypeThrows) {
+TEST_F(Pools, ACopyGivenBackTwiceIsHandedOutOnce) {
     IPool& pool = StartPools();
+    const Ref<SceneObject> spark = pool.GetSceneObject("Spark");
+    const auto text = pool.GetGameBehavior<FloatingText>("FloatingNumberEffect");
+    const auto seed = pool.GetGameComponent<FloatingText>("Seed");
+    for (int turn = 0; turn < 2; ++turn) {
+        pool.AddSceneObject(*spark, "Spark");
+        pool.AddGameBehavior(*text);
+        pool.AddGameComponent(*seed, "Seed");
+    }
+    std::set<Object*> handedOut;
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_TRUE(handedOut.insert(pool.GetSceneObject("Spark").Get()).second) << copy;
+        EXPECT_TRUE(handedOut.insert(pool.GetGameBehavior<FloatingText>("FloatingNumberEffect").Get()).second) << copy;
+        EXPECT_TRUE(handedOut.insert(pool.GetGameComponent<FloatingText>("Seed").Get()).second) << copy;
+    }
+}
+
+TEST_F(Pools, AWrongKeyIsReportedAndAWrongTypeThrowsAndLosesNoCopy) {
+    IPool& pool = StartPools();
+    const auto seedling = pool.GetGameBehavior<Seedling>("Seed");
+    pool.AddGameBehavior(*seedling, "Seed");
+    EXPECT_THROW(pool.GetGameBehavior<FloatingText>("Seed"), Engine::InvalidCastError);
+    EXPECT_EQ(pool.GetGameBehavior<Seedling>("Seed"), seedling);
+
     const auto text = pool.GetGameComponent<FloatingText>("Seed");
     EXPECT_TRUE(text->IsActiveAndEnabled());
+    pool.AddGameComponent(*text, "Seed");
     EXPECT_THROW(pool.GetGameComponent<Seedling>("Seed"), Engine::InvalidCastError);
+    EXPECT_EQ(pool.GetGameComponent<FloatingText>("Seed"), text);
     EXPECT_THROW(pool.GetGameBehavior<FloatingText>("Seed"), Engine::InvalidCastError);
 
     EXPECT_FALSE(pool.GetSceneObject("Seed"));

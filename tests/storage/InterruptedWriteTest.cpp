@@ -13,6 +13,7 @@ enum class Fault { DiskFull, Killed };
 
 thread_local int callsBeforeFault = -1;  ///< Negative while no fault is planned.
 thread_local Fault fault = Fault::DiskFull;
+thread_local std::string lastRenamed;  ///< What the last rename moved.
 
 bool Fails() {
     if (callsBeforeFault < 0 || callsBeforeFault-- > 0) return false;
@@ -33,8 +34,15 @@ extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
 extern "C" int fsync(int file) { return Fails() ? -1 : static_cast<int>(syscall(SYS_fsync, file)); }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
+    lastRenamed = from;
     return Fails() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    return Fails() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+extern "C" int unlink(const char* path) noexcept { return Fails() ? -1 : unlinkat(AT_FDCWD, path, 0); }
 
 namespace {
 
@@ -74,17 +82,49 @@ TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWholly
     for (const Fault kind : {Fault::DiskFull, Fault::Killed}) {
         int call = 0;
         for (bool wasHit = true; wasHit; ++call) {
+            std::filesystem::remove_all(PathOf(""));
             Open();
-            Change("old, and longer");
-            _storage->ForceSave();
+            for (const char* text : {"older", "old, and longer"}) {
+                Change(text);
+                _storage->ForceSave();
+            }
             Change("new");
             wasHit = kind == Fault::Killed ? SaveInAProcessThatIsKilled(call) : SaveWithFault(kind, call);
 
             EXPECT_EQ(std::exchange(_reports, {}).size(), wasHit && kind == Fault::DiskFull ? 1U : 0U) << call;
             EXPECT_THAT(ReadInNextRun(), testing::Each(AnyOf("new", wasHit ? "old, and longer" : "new"))) << call;
+            EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "the newest is always there";
+            if (!wasHit) EXPECT_EQ(SavedText("plain.previous"), "old, and longer");
+
+            // Whatever then becomes of the newest records, the copies that they replaced are whole.
+            for (const char* name : {"plain", "secret"}) Files::WriteAtomically(PathOf(name), "");
+            Files::WriteAtomically(PathOf("DatabaseFile.bin"), "@DataType!\n");
+            EXPECT_THAT(ReadInNextRun(), testing::Each(AnyOf("old, and longer", wasHit ? "older" : "old, and longer")))
+                << call;
+            EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
         }
-        EXPECT_GT(call, 20);
+        EXPECT_GT(call, 25);
     }
+}
+
+TEST_F(InterruptedWriteTest, ANameThatIsTakenIsNeverUsedForATemporaryFile) {
+    Open();
+    Load("plain").Write("first");
+    _storage->ForceSave();
+    const std::string used = lastRenamed;
+    const std::string stem = used.substr(0, used.rfind('.') + 1);
+    const int number = std::stoi(used.substr(stem.size()));
+
+    const std::string victim = DataFolder() / "victim";
+    Files::WriteAtomically(victim, "untouched");
+    for (int next = number + 1; next < number + 20; ++next) {
+        std::filesystem::create_symlink(victim, stem + std::to_string(next));
+    }
+    Load("plain").Write("second");
+    _storage->ForceSave();
+    EXPECT_EQ(Files::Read(victim), "untouched");
+    EXPECT_EQ(SavedText("plain"), "second");
+    EXPECT_EQ(SavedText("plain.previous"), "first");
 }
 
 TEST_F(InterruptedWriteTest, ARejectedFileThatCouldNotBeMovedIsNotWrittenOver) {
@@ -95,6 +135,7 @@ TEST_F(InterruptedWriteTest, ARejectedFileThatCouldNotBeMovedIsNotWrittenOver) {
     fault = Fault::DiskFull;
     callsBeforeFault = 0;
     Load("a");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
     SaveWithFault(Fault::DiskFull, 0);
     EXPECT_EQ(Files::Read(PathOf("a")), record);
 

@@ -52,14 +52,19 @@ TEST_F(PreferenceStorageTest, ModelsOutliveTheRunUnlessTheirTextIsEdited) {
 TEST_F(PreferenceStorageTest, AFailedSaveIsReportedAndThrownAndLeavesTheModelChanged) {
     _system->LogErrorListener().Add({this, [this](const std::string& text) { _reports.push_back(text); }});
     const Note& note = Get("a");
-    std::filesystem::create_directories(DataFolder() / "preferences.json.tmp");
+    std::filesystem::remove(DataFolder() / "preferences.json");
+    std::filesystem::create_directories(DataFolder() / "preferences.json");
 
     EXPECT_THROW(_system->ForceSave(), std::system_error);
     EXPECT_THROW(_system->StorageUpdate(16), std::system_error);
     EXPECT_NO_THROW(_system->StorageUpdate(1));
     EXPECT_EQ(_reports.size(), 2U);
     EXPECT_TRUE(note.IsChanged());
-    std::filesystem::remove(DataFolder() / "preferences.json.tmp");
+    EXPECT_TRUE(_system->IsSaveFailing());
+
+    std::filesystem::remove(DataFolder() / "preferences.json");
+    _system->ForceSave();
+    EXPECT_FALSE(_system->IsSaveFailing());
 }
 
 TEST_F(PreferenceStorageTest, OnlyIntegersFloatsAndTextsAreKept) {

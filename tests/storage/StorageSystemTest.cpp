@@ -1,7 +1,9 @@
 #include <locale>
+#include <map>
 #include <thread>
 
 #include "storage/StorageFixture.h"
+#include "storage/data/DefaultDataModel.h"
 
 namespace {
 
@@ -37,10 +39,11 @@ protected:
         Await(_storage->WaitForLoading());
     }
 
-    /// Until the folder that this puts in the way is removed, the file cannot be written.
+    /// Until the folder that this puts in the file's place is removed, the file cannot be written.
     std::string Block(const std::string& name) {
-        std::filesystem::create_directories(PathOf(name + ".tmp"));
-        return PathOf(name + ".tmp");
+        std::filesystem::remove(PathOf(name));
+        std::filesystem::create_directories(PathOf(name));
+        return PathOf(name);
     }
 
     const std::string _database{StorageSystem::DATABASE_FILE_NAME};
@@ -115,26 +118,146 @@ TEST_F(StorageSystemTest, ARecordCutOrChangedAnywhereIsKeptAsideAndTheModelStart
         Open();
         EXPECT_EQ(Load("a").text, "fresh");
         _storage->ForceSave();
-        if (!bytes.empty()) {
-            ++rejected;
-            EXPECT_EQ(Files::Read(PathOf(rejected == 1 ? "a.rejected" : fmt::format("a.rejected.{}", rejected))),
-                      bytes);
-        }
-        return TakeErrors().size();
+        ++rejected;
+        EXPECT_EQ(Files::Read(PathOf(rejected == 1 ? "a.rejected" : fmt::format("a.rejected.{}", rejected))), bytes);
+        return TakeErrors();
     };
 
+    // Empty too: nothing that was there is given up without a word.
     for (std::size_t size = 0; size < record.size(); ++size) {
-        EXPECT_EQ(expectRejected(record.substr(0, size)), size == 0 ? 0U : 1U) << size;
+        EXPECT_THAT(expectRejected(record.substr(0, size)), ElementsAre(HasSubstr("/a cannot be read"))) << size;
     }
     for (std::size_t i = 0; i < record.size(); ++i) {
         if (i >= 36 && i < 40) continue;  // The length in code units, which nobody reads.
-        const bool isLength = i < 4 || i == 40;
         for (const char flip : {'\x01', '\x80'}) {
             std::string bytes = record;
             bytes[i] ^= flip;
-            EXPECT_LE(expectRejected(bytes), isLength ? 1U : 0U) << i;
+            EXPECT_THAT(expectRejected(bytes), SizeIs(1)) << i;
         }
     }
+}
+
+TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
+    const auto recordOf = [this](const std::string& text) {
+        Note note;
+        note.text = text;
+        _files.SaveData(note, PathOf("scratch"), KEY);
+        return Files::Read(PathOf("scratch"));
+    };
+    const std::map<std::string, std::optional<std::string>> kinds{
+        {"missing", std::nullopt},
+        {"empty", ""},
+        {"cut", recordOf("it").substr(0, 40)},
+        {"edited", recordOf("it").replace(50, 1, "X")},
+    };
+    struct Case {
+        const char* newest;
+        const char* previous;
+        const char* loaded;
+        int errors;
+    };
+    for (const auto& [newest, previous, loaded, errors] : std::initializer_list<Case>{
+             {"good", "good", "newest", 0},
+             {"good", "cut", "newest", 0},
+             {"missing", "missing", "fresh", 0},
+             {"empty", "missing", "fresh", 1},
+             {"cut", "good", "previous", 1},
+             {"edited", "good", "previous", 1},
+             {"empty", "good", "previous", 1},
+             {"missing", "good", "previous", 0},
+             {"cut", "edited", "fresh", 2},
+             {"empty", "empty", "fresh", 2},
+         }) {
+        std::filesystem::remove_all(PathOf(""));
+        std::filesystem::create_directories(PathOf(""));
+        std::map<std::string, std::string> placed;
+        for (const auto& [name, kind] : {std::pair{"a", newest}, std::pair{"a.previous", previous}}) {
+            const std::optional<std::string> bytes = kind == std::string("good")
+                                                         ? recordOf(name == std::string("a") ? "newest" : "previous")
+                                                         : kinds.at(kind);
+            if (bytes) Files::WriteAtomically(PathOf(name), placed[name] = *bytes);
+        }
+        const std::string context = fmt::format("{} and {}", newest, previous);
+
+        Open();
+        EXPECT_EQ(Load("a").text, loaded) << context;
+        EXPECT_THAT(TakeErrors(), SizeIs(errors)) << context;
+        EXPECT_THAT(TakeWarnings(),
+                    SizeIs(newest == std::string("missing") && errors == 0 && loaded != std::string("fresh") ? 1 : 0))
+            << context;
+        if (std::string(loaded) != "newest") {
+            for (const auto& [name, bytes] : placed) {
+                const bool isRejected = !(name == "a.previous" && loaded == std::string("previous"));
+                EXPECT_EQ(std::filesystem::exists(PathOf(name + ".rejected")), isRejected) << context << " " << name;
+                if (isRejected) EXPECT_EQ(Files::Read(PathOf(name + ".rejected")), bytes) << context;
+            }
+        }
+    }
+}
+
+TEST_F(StorageSystemTest, EachWriteKeepsTheRecordThatItReplaces) {
+    Note& note = Load("a");
+    _storage->SetValue("key", 1);
+    for (const char* text : {"first", "second", "third"}) {
+        note.Write(text);
+        _storage->SetValue("key", text);
+        _storage->ForceSave();
+    }
+    EXPECT_EQ(SavedText("a"), "third");
+    EXPECT_EQ(SavedText("a.previous"), "second");
+    EXPECT_THAT(Files::Read(PathOf(_database + ".previous")), HasSubstr("key\nsecond\n"));
+
+    // The database falls back to its copy as a model does.
+    Files::WriteAtomically(PathOf(_database), "@DataType!\n");
+    Reopen();
+    EXPECT_EQ(_storage->GetValue("key", ""), "second");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its last good copy")));
+}
+
+TEST_F(StorageSystemTest, ALinkPlantedAtATemporaryNameIsNeitherFollowedNorReused) {
+    const std::string victim = DataFolder() / "victim";
+    Files::WriteAtomically(victim, "untouched");
+    Note& note = Load("a");
+    _storage->ForceSave();
+    std::filesystem::create_directories(PathOf("b.tmp"));
+    for (const std::string& name : {"a.tmp", "a.previous.tmp", "DatabaseFile.bin.tmp"}) {
+        std::filesystem::create_symlink(victim, PathOf(name));
+    }
+    note.Write("saved");
+    _storage->SetValue("key", 1);
+    Load("b").Write("saved");
+    _storage->ForceSave();
+    EXPECT_THAT(_reports, IsEmpty());
+    EXPECT_EQ(Files::Read(victim), "untouched");
+    EXPECT_EQ(SavedText("a") + SavedText("b"), "savedsaved");
+}
+
+TEST_F(StorageSystemTest, AFailedSaveIsToldWithItsKindMessageAndCalls) {
+    Load("a").Write("kept");
+    const std::string block = Block("a");
+    _storage->ForceSave();
+    ASSERT_THAT(_reports, SizeIs(1));
+    EXPECT_THAT(_reports[0], testing::StartsWith("Progress was not saved: std.system_error: Cannot keep "));
+    EXPECT_THAT(_reports[0], HasSubstr("/a: "));
+    EXPECT_THAT(_reports[0], testing::ContainsRegex("\n  at .*SaveStorageItemFiles\\(\\) in SaveSchedule.cpp:"));
+    std::filesystem::remove(block);
+}
+
+TEST_F(StorageSystemTest, ACollectionIsSavedUnderTheNameThatItWasLoadedWith) {
+    using Items = Korvane::StorageDomain::Data::DefaultDataModel<int>;
+    Engine::RegisterTypes<Items>();
+    const auto load = [this] {
+        Items* loaded = nullptr;
+        _storage->LoadingDefaultModelAsync<int, Items>("items", false, {this, [&](Items& items) { loaded = &items; }});
+        Await(_storage->WaitForLoading());
+        return loaded;
+    };
+    load()->UpdateItem(7, true);
+    _storage->ForceSave();
+    EXPECT_THAT(_reports, IsEmpty());
+
+    Open();
+    EXPECT_EQ(load()->DataCount(), 1);
 }
 
 TEST_F(StorageSystemTest, TheTimedSaveWritesOneModelAFrameOnceTheIntervalHasPassed) {
@@ -172,10 +295,16 @@ TEST_F(StorageSystemTest, AFileThatFailsIsReportedOnceAPassAndHoldsNoOtherBack) 
     _storage->ForceSave();
     EXPECT_THAT(std::exchange(_reports, {}), SizeIs(2));
     EXPECT_EQ(SavedText("c"), "forced");
+    EXPECT_TRUE(_storage->IsSaveFailing());
 
-    for (const std::string& block : blocks) std::filesystem::remove(block);
+    std::filesystem::remove(blocks[0]);
     _storage->StorageUpdate(16);
-    EXPECT_THAT(_reports, IsEmpty());
+    EXPECT_TRUE(_storage->IsSaveFailing()) << "while one file fails";
+    std::filesystem::remove(blocks[1]);
+    _storage->StorageUpdate(16);  // Ends the pass in which the values failed.
+    _storage->StorageUpdate(16);
+    EXPECT_FALSE(_storage->IsSaveFailing());
+    EXPECT_THAT(std::exchange(_reports, {}), SizeIs(1));
     Reopen();
     EXPECT_EQ(SavedText("a"), "fresh");
     EXPECT_EQ(_storage->GetValue("key", 0), 1);
@@ -266,10 +395,18 @@ TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsTh
     _config.name = "0";
     EXPECT_TRUE(_storage->ChangePersistStorage(false));
     EXPECT_EQ(_storage->GetValue("key", 0), 1);
-    first.Write("no longer saved");
+    EXPECT_EQ(first.text, "fresh") << "what the folder holds";
+    EXPECT_FALSE(first.IsChanged());
+    first.Write("still saved");
     _storage->ForceSave();
-    EXPECT_EQ(Reloaded("a").text + SavedText("a"), "freshfresh");
+    EXPECT_EQ(&Reloaded("a"), &first);
+    EXPECT_EQ(Await(_storage->LoadingModelAsync<Note>("a", false)), &first);
+    EXPECT_EQ(SavedText("a"), "still saved");
 
+    for (const char* name : {"..", "../1", "/1", "1/..", "", "."}) {
+        EXPECT_THROW(_storage->DeletePersistStorage(name), std::invalid_argument) << name;
+    }
+    EXPECT_TRUE(exists(DataFolder() / "1_Storage"));
     _storage->DeletePersistStorage("1");
     _config.name = "2";
     _storage->ChangePersistStorage(true);

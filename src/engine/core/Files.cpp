@@ -4,13 +4,20 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
 namespace Engine::Files {
 
 namespace {
+
+[[noreturn]] void Fail(const char* operation, const std::filesystem::path& path) {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), std::string("Cannot ") + operation + " " + path.string());
+}
 
 /// An open file whose operations throw.
 class Descriptor {
@@ -46,26 +53,61 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const char* operation) const {
-        const int code = errno;
-        throw std::system_error(code, std::generic_category(),
-                                std::string("Cannot ") + operation + " " + _path.string());
-    }
+    [[noreturn]] void Fail(const char* operation) const { Files::Fail(operation, _path); }
 
     std::filesystem::path _path;
     int _descriptor;
 };
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp.";
+
+/// A name beside `path` that nothing has yet, and a number to try the next one.
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    static std::atomic<unsigned> count = 0;
+    return path.string() + std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "." + std::to_string(++count);
+}
+
+/// A file that did not exist before, beside `path`.
+std::filesystem::path CreateTemporary(const std::filesystem::path& path, std::optional<Descriptor>& file) {
+    for (;;) {
+        std::filesystem::path temporary = TemporaryName(path);
+        try {
+            file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            return temporary;
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists) throw;
+        }
+    }
+}
+
+/// Makes `previous` the file at `path` in one step, unless there is none.
+void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) {
+    std::filesystem::path copy = TemporaryName(previous);
+    while (::link(path.c_str(), copy.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        if (errno != EEXIST) Fail("keep", path);
+        copy = TemporaryName(previous);
+    }
+    try {
+        std::filesystem::rename(copy, previous);
+    } catch (const std::system_error&) {
+        ::unlink(copy.c_str());
+        throw;
+    }
+}
+
 }  // namespace
 
 std::string Read(const std::filesystem::path& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
 
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous) {
+    std::optional<Descriptor> file;
+    const std::filesystem::path temporary = CreateTemporary(path, file);
     try {
-        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(bytes);
-        file.Sync();
+        file->WriteAll(bytes);
+        file->Sync();
+        file.reset();
+        if (!previous.empty()) KeepPrevious(path, previous);
         std::filesystem::rename(temporary, path);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
@@ -80,6 +122,10 @@ void RequireFolderOf(const std::filesystem::path& path) {
         throw std::invalid_argument("There is no folder " + folder.string() + " to write " + path.filename().string() +
                                     " in");
     }
+}
+
+bool IsTemporary(const std::filesystem::path& path) {
+    return path.filename().string().find(TEMPORARY_MARK) != std::string::npos;
 }
 
 void MoveAside(const std::filesystem::path& path) {

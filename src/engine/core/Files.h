@@ -10,8 +10,14 @@ namespace Engine::Files {
 std::string Read(const std::filesystem::path& path);
 
 /// Replaces the file so that a crash or a failure at any moment leaves it wholly old or wholly new:
-/// writes "<path>.tmp", syncs it, renames it over `path` and syncs the folder.
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// writes a new temporary file beside it, syncs it, renames it over `path` and syncs the folder.
+/// The temporary file has a name that nothing has, so that no link or file planted there is followed or reused.
+/// Given `previous`, the file that is replaced stays there as well, so that at any moment one of the two is whole.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                     const std::filesystem::path& previous = {});
+
+/// Whether the name is one that `WriteAtomically` gives its temporary files.
+bool IsTemporary(const std::filesystem::path& path);
 
 /// Throws `std::invalid_argument` unless the folder that `path` would be written in exists, so that a program can
 /// refuse an output file before it does the work of filling it.

@@ -5,12 +5,16 @@
 namespace Services::Core::App {
 
 void AppService::Describe(TypeBuilder<AppService>& type) {
-    type.Constructor<IEvent*, IUpdateTask&, IStorageOperation&>();
+    type.Constructor<IEvent*, IUpdateTask&, IStorageOperation&, IServiceProvider&>();
 }
 
-AppService::AppService(IEvent* event, IUpdateTask& updateTask, IStorageOperation& storage) {
+AppService::AppService(IEvent* event, IUpdateTask& updateTask, IStorageOperation& storage, IServiceProvider& services)
+    : _services(&services) {
     updateTask.RegisterFixedUpdateTask({this, &AppService::TimerUpdate});
-    updateTask.RegisterUpdateTask({this, [&storage] { storage.StorageUpdate(Time::DeltaTime()); }});
+    updateTask.RegisterUpdateTask({this, [this, &storage] {
+                                       storage.StorageUpdate(Time::DeltaTime());
+                                       TellSaving(storage);
+                                   }});
     ListenToEvent(event, EEventType::OnApplicationQuit, Bind(&storage, &IStorageOperation::ForceSave));
     ListenToEvent(event, EEventType::OnApplicationStateChange, Bind(this, [&storage](bool hasFocus) {
                       if (!hasFocus) storage.ForceSave();
@@ -19,6 +23,15 @@ AppService::AppService(IEvent* event, IUpdateTask& updateTask, IStorageOperation
 }
 
 bool AppService::IsInternetAvailable() const { return Engine::Device::IsNetworkReachable(); }
+
+// Whichever save failed, a forced one included, the next frame tells it.
+void AppService::TellSaving(const IStorageOperation& storage) {
+    if (storage.IsSaveFailing() == _isSaveFailing) return;
+    auto* toasts = _services->GetService<Services::Abstraction::IToastService>();
+    if (toasts == nullptr) return;  // It is told once there is a way to tell it.
+    _isSaveFailing = !_isSaveFailing;
+    toasts->ShowToast(_isSaveFailing ? SAVE_FAILING_TEXT : SAVE_WORKING_TEXT, SAVE_TOAST_SECONDS);
+}
 
 void AppService::TimerUpdate() {
     _timer += Time::DeltaTime();

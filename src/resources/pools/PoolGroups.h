@@ -78,9 +78,8 @@ public:
     Ref<Component> GetItem(const auto& key, const TypeInfo& type) {
         ComponentPool* pool = this->FindPool(key);
         if (pool == nullptr) return nullptr;
-        const Ref<Component> item = pool->GetItem();
-        RequireType(*item, type);
-        return item;
+        RequireNextType(*pool, type);
+        return pool->GetItem();
     }
 
     void AddItem(const auto& key, Component& item) {
@@ -101,9 +100,9 @@ public:
         BehaviorPool* pool = this->FindPool(key);
         if (pool == nullptr) return nullptr;
 
+        RequireNextType(*pool, type);
         const Ref<Component> idle = pool->TakeIdle();
         const Ref<Component> item = idle ? idle : pool->Create();
-        RequireType(*item, type);
         if (!idle) initializer.InitializeBehavior(Key(key), *item);
         if (auto* poolable = Cast<Abstraction::IPoolable>(item.Get())) poolable->OnPopOut();
         return item;
@@ -111,7 +110,7 @@ public:
 
     void AddItem(const auto& key, Component& item) {
         BehaviorPool* pool = this->FindPool(key);
-        if (pool == nullptr) return;
+        if (pool == nullptr || pool->IsIdle(item)) return;
         if (auto* poolable = Cast<Abstraction::IPoolable>(&item)) poolable->OnPushBack();
         pool->AddItem(item);
     }

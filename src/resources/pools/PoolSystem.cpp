@@ -59,7 +59,7 @@ Routine PoolSystem::WaitForLoadingRoutine() {
 }
 
 void PoolSystem::SetupBehaviorInitialization() {
-    if (_isBehaviorInit) return;
+    if (IsBehaviorInit()) return;
     for (const std::string& key : Loaded(_behaviorPool).Keys()) {
         std::vector<Ref<Component>> items = _behaviorPool->Items().at(key).ToArray();
         std::erase(items, nullptr);

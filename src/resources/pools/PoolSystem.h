@@ -32,6 +32,7 @@ private:
     Component* TakeBehavior(std::string_view name, const TypeInfo& type) override;
 
     void LoadDone(Ref<Data::PoolManagerConfig> config);
+    bool IsBehaviorInit() const { return _isBehaviorInit; }
 
     Abstraction::IBehaviorInitializer<std::string>* _initializer;
     std::optional<SceneObjectPoolGroup<std::string>> _sceneObjectPool;

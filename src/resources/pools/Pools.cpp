@@ -36,4 +36,9 @@ void RequireType(const Component& item, const TypeInfo& type) {
         fmt::format("The pool of {} holds a {}, not a {}", item.Name(), item.GetType().Name, type.Name));
 }
 
+void RequireNextType(const TemplatePool<Component>& pool, const TypeInfo& type) {
+    const Ref<Component> idle = pool.OldestIdle();
+    RequireType(idle ? *idle : pool.Template(), type);
+}
+
 }  // namespace Korvane::PoolDomain::Core

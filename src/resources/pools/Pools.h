@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace Korvane::PoolDomain::Core {
 template <class T>
 class TemplatePool {
 public:
+    /// The oldest idle copy, left in the queue; null if there is none or it has been destroyed.
+    Ref<T> OldestIdle() const { return _first == _queue.size() ? nullptr : _queue[_first]; }
+
     /// The oldest idle copy; null if there is none or it has been destroyed.
     Ref<T> TakeIdle() {
         if (_first == _queue.size()) return nullptr;
@@ -34,7 +38,16 @@ public:
         return idle ? idle : Create();
     }
 
-    void AddItem(Ref<T> item) { _queue.push_back(item); }
+    /// A copy that is idle already is not queued again, so that it is never handed to two users.
+    void AddItem(Ref<T> item) {
+        if (!IsIdle(*item)) _queue.push_back(item);
+    }
+    bool IsIdle(const T& item) const {
+        return std::ranges::any_of(Idle(), [&](const Ref<T>& idle) { return idle.Get() == &item; });
+    }
+
+    /// What a new copy is made from.
+    const T& Template() const { return *_template; }
 
     /// Oldest first.
     std::vector<Ref<T>> ToArray() const { return {Idle().begin(), Idle().end()}; }
@@ -43,7 +56,6 @@ protected:
     TemplatePool(Ref<T> original, Ref<Transform> parent) : _template(original), _parent(parent) {}
 
     std::span<const Ref<T>> Idle() const { return std::span(_queue).subspan(_first); }
-    const T& Template() const { return *_template; }
 
 private:
     std::vector<Ref<T>> _queue;
@@ -81,5 +93,7 @@ public:
 
 /// Throws `InvalidCastError` unless the pooled copy is of that class or interface.
 void RequireType(const Component& item, const TypeInfo& type);
+/// The same for the copy that the pool would hand out next, which stays in its queue if it is of another type.
+void RequireNextType(const TemplatePool<Component>& pool, const TypeInfo& type);
 
 }  // namespace Korvane::PoolDomain::Core

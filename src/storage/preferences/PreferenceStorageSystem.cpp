@@ -89,15 +89,17 @@ void PreferenceStorageSystem::StorageUpdate(float deltaTime) {
 }
 
 void PreferenceStorageSystem::ForceSave() {
-    _schedule.WriteAllChanged();
+    _schedule.SaveStorageItemFiles();
     ThrowSaveError();
 }
 
 bool PreferenceStorageSystem::WriteModel(IStorageItem& model) {
     try {
         SaveModel(*_persistStorage, *_storageConfig, model, KeyOf(model.ModelName()));
+        _failingModels.erase(model.ModelName());
         return true;
     } catch (const std::exception& error) {
+        _failingModels.insert(model.ModelName());
         if (!_saveError) _saveError = std::current_exception();
         _logErrorListener(SaveErrorText(error));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "storage/IStorage.h"
 #include "storage/IStorageConfig.h"
@@ -36,6 +37,7 @@ public:
     Task<> ReloadStorage(Action<> onDone) override;
     void StorageUpdate(float deltaTime) override;
     void ForceSave() override;
+    bool IsSaveFailing() const override { return !_failingModels.empty(); }
 
 private:
     using IStorageItem = Abstraction::IStorageItem;
@@ -56,7 +58,8 @@ private:
     Abstraction::ErrorSignal _logErrorListener;
     SaveSchedule _schedule{{this, &PreferenceStorageSystem::WriteModel}};
     std::map<std::string, IStorageItem*> _itemsTable;
-    std::exception_ptr _saveError;  ///< Held back until the other models have had their turn.
+    std::exception_ptr _saveError;         ///< Held back until the other models have had their turn.
+    std::set<std::string> _failingModels;  ///< Those whose last write failed.
 };
 
 }  // namespace Korvane::StorageDomain::Core

@@ -25,7 +25,7 @@ std::string ReadRecord(const std::string& path) { return IsThere(path) ? Engine:
 
 bool WriteRecord(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    Engine::Files::WriteAtomically(path, bytes);
+    Engine::Files::WriteAtomically(path, bytes, FileHandler::PreviousOf(path));
     return true;
 }
 
@@ -134,7 +134,10 @@ Task<Loaded> FileHandler::LoadEncrypteDataAsync(Encoding encoding, Path path, By
     return Jobs::Run([=, this, &dataType] { return LoadEncryptedFile(encoding, path, key, iv, dataType); });
 }
 
-void FileHandler::DeleteData(Path path) { std::filesystem::remove(path); }
+void FileHandler::DeleteData(Path path) {
+    std::filesystem::remove(path);
+    std::filesystem::remove(PreviousOf(path));
+}
 
 bool FileHandler::SaveHashedRecord(std::string_view text, Path path, Bytes key) const {
     return !path.empty() && WriteRecord(path, Record::WriteHashed({_cryptoHandler->HashInput(text, key), text}));

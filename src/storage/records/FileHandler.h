@@ -6,6 +6,7 @@
 namespace Korvane::StorageDomain::Core {
 
 /// Keeps each record in a file of its own, which a write replaces as a whole or not at all. Any thread may call it.
+/// The record that a write replaces is kept beside it, at `PreviousOf` its path.
 class FileHandler final : public Object, public Abstraction::IPersistDataHandler {
 public:
     using Serializable = Abstraction::Serializable;
@@ -38,7 +39,11 @@ public:
     Task<Loaded> LoadEncrypteDataAsync(Encoding encoding, Path path, Bytes key, Bytes iv,
                                        const TypeInfo& dataType) override;
 
+    /// Both the record and the one that it replaced.
     void DeleteData(Path path) override;
+
+    /// The last good copy of a record: the one that its newest write replaced.
+    static std::string PreviousOf(Path path) { return path + ".previous"; }
 
     /// A whole text file.
     static std::optional<std::string> LoadFile(Path path);
