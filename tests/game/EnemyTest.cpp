@@ -328,4 +328,43 @@ TEST_F(EnemyTest, TheChewingSoundIsStoppedOnlyWhileItsSourceIsStillItsOwn) {
     EXPECT_TRUE(audio.source->IsPlaying());
 }
 
+TEST_F(EnemyTest, ADeathReportsTheKillAndEachRewardAboveZeroAndAChewedBodyItsEnd) {
+    const auto design = [](std::string_view name) {
+        return testing::HasSubstr(fmt::format(R"("kind":"design","name":"{}","value":1.0)", name));
+    };
+    const auto earning = [](std::string_view currency, int amount) {
+        return testing::HasSubstr(fmt::format(
+            R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Combat","itemId":"EnemyDied")", currency,
+            amount));
+    };
+    using Lines = testing::Matcher<std::vector<std::string>>;
+    const struct {
+        int xp;
+        int dna;
+        Lines reported;
+    } cases[] = {
+        {4, 5, ElementsAre(earning("Xp", 4), earning("Dna", 5), design("Enemy:Killed:tested"), design("Enemy:Chewed"))},
+        {0, 2, ElementsAre(earning("Dna", 2), design("Enemy:Killed:tested"), design("Enemy:Chewed"))},
+        {3, 0, ElementsAre(earning("Xp", 3), design("Enemy:Killed:tested"), design("Enemy:Chewed"))},
+    };
+    for (const auto& [xp, dna, reported] : cases) {
+        SCOPED_TRACE(testing::Message() << xp << " experience and " << dna << " DNA");
+        KeepOnly("Aphid", fmt::format(R"("MaxHealth": 1000, "moveRadius": 0, "XpReward": {}, "DnaReward": {})", xp, dna));
+        if (enemy) {
+            Relaunch();
+            enemy = Tested();
+        } else {
+            Start();
+        }
+        const std::size_t before = AnalyticsLines("Enemy").size();
+        Kill();
+        Chew(ChewingTime() + 2);
+        ASSERT_FALSE(enemy);
+        std::vector<std::string> lines = AnalyticsLines("Enemy");
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_THAT(lines, reported);
+        ASSERT_TRUE(StepUntil([&] { return (enemy = Tested()) != nullptr; }, 5));
+    }
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/assets/Resources.h"
 #include "game/WorldTest.h"
 #include "gameplay/swarm/Nest.h"
@@ -90,6 +92,45 @@ TEST_F(LootTest, TheRegistryFindsFreeItemsAndTheOldestBody) {
     second->TakeDamage(1e6f, false);
     EXPECT_EQ(Locations().GetNearestEnemyForBitting(second->Position(), 6), first);
     EXPECT_FALSE(Locations().GetNearestEnemyForBitting({}, 6));
+}
+
+/// A nest that counts double, and meat that weighs three.
+class NestTest : public LootTest {
+protected:
+    void SetUp() override {
+        Replace("templates/swarm/Nest.json", R"("_factor": 1)", R"("_factor": 2)");
+        Replace("data/items/Meat.json", R"("Weight": 1)", R"("Weight": 3)");
+        LootTest::SetUp();
+    }
+
+    void Replace(const std::string& file, std::string_view from, std::string_view to) {
+        std::ifstream in(ContentFolder() / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t found = text.find(from);
+        ASSERT_NE(found, std::string::npos) << file;
+        WriteContent(file, text.replace(found, from.size(), to));
+    }
+};
+
+TEST_F(NestTest, EachItemIsCreditedOnceAsItsWeightTimesTheNestsFactorAndReportedSo) {
+    Nest& nest = *All<Nest>().at(0);
+    const Ref<Transform> top = nest.GetTransform().Find("Top");
+    std::vector<std::pair<EResource, int>> credited;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
+                  Bind(&Owner(), [&](EResource resource, int amount, Ref<Transform> from) {
+                      if (from == top) credited.emplace_back(resource, amount);
+                  }));
+    for (const char* item : {"Meat", "Meat", "Dna"}) Lay(item, MEADOW).DropToNest(nest);
+    StepSeconds(2);
+
+    EXPECT_THAT(credited, ElementsAre(std::pair(EResource::Meat, 6), std::pair(EResource::Meat, 6),
+                                      std::pair(EResource::DNA, 2)));
+    const auto earning = [](std::string_view currency, int amount) {
+        return testing::HasSubstr(fmt::format(
+            R"("kind":"resource","flow":"Source","currency":"{}","amount":{}.0,"itemType":"Looting","itemId":"DeliverBase")",
+            currency, amount));
+    };
+    EXPECT_THAT(AnalyticsLines("DeliverBase"), ElementsAre(earning("Meat", 6), earning("Meat", 6), earning("Dna", 2)));
 }
 
 }  // namespace

@@ -171,4 +171,30 @@ TEST(KillEnemiesMissionTest, TurnsAnIdIntoATitle) {
     EXPECT_EQ(Services::Data::Mission::KillEnemiesMission::ConvertSnakeCaseToTitleCase("big_red_ant"), "Big Red Ant");
 }
 
+TEST_F(MissionTest, ACompletedMissionIsReportedByItsNumberAndKeyAndItsClaimedRewardAsAnEarning) {
+    Start(R"({"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 1,
+              "_rewardInfo": {"Resource": "DNA", "RewardCount": 7}},
+             {"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 2,
+              "_rewardInfo": {"Resource": "Meat", "RewardCount": 4}})");
+    const auto done = [](int number) {
+        return testing::HasSubstr(fmt::format(R"("kind":"design","name":"MissionDone:{}DeliverMissionKey"}})", number));
+    };
+    const auto earning = [](std::string_view currency, int amount) {
+        return testing::HasSubstr(fmt::format(
+            R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Mission","itemId":"MissionDone")", currency,
+            amount));
+    };
+    Deliver(EResource::Meat);
+    Deliver(EResource::Meat);
+    EXPECT_THAT(AnalyticsLines("MissionDone"), ElementsAre(done(1)));
+    Claim();
+    Claim();
+    StepSeconds(2);
+    Deliver(EResource::Meat);
+    EXPECT_THAT(AnalyticsLines("MissionDone"), ElementsAre(done(1), earning("Dna", 7)));
+    Deliver(EResource::Meat);
+    Claim();
+    EXPECT_THAT(AnalyticsLines("MissionDone"), ElementsAre(done(1), earning("Dna", 7), done(2), earning("Meat", 4)));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include <fstream>
+
 #include "engine/canvas/Label.h"
 #include "engine/scene/SceneManager.h"
 #include "playtest/Launch.h"
@@ -25,6 +27,15 @@ void GameTest::Launch() {
 void GameTest::Relaunch(std::uint64_t seed) {
     RestartApplication(seed);
     Launch();
+}
+
+std::vector<std::string> GameTest::AnalyticsLines(std::string_view text) const {
+    std::ifstream file(DataFolder() / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (line.find(text) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
 }
 
 Ref<Transform> FindBelow(const Transform& root, std::string_view name) {

@@ -28,6 +28,9 @@ protected:
         return *Ref<T>(Provider().GetService<T>());
     }
 
+    /// The lines of the analytics journal that mention that text.
+    std::vector<std::string> AnalyticsLines(std::string_view text) const;
+
     /// Owns the test's callbacks: `Bind(&Owner(), [&] { ... })`.
     Object& Owner() { return _owner; }
 

@@ -3,8 +3,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/swarm/SwarmTest.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/swarm/AntBody.h"
 #include "gameplay/swarm/VirtualJoystick.h"
+#include "services/RecordingBridge.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ using Engine::Input::InjectKey;
 using Engine::Input::InjectPointer;
 using Fernhollow::UI::VirtualJoystick;
 using Managements::Gameplay::NpcHealth;
+using Managements::Gameplay::Enemy::EnemyController;
 using Managements::Gameplay::Swarm::Leader::LeaderCarryController;
 
 class LeaderTest : public SwarmTest {
@@ -225,6 +228,78 @@ TEST_F(LeaderTest, ItStaysDeadThroughARankUpAndComesBackAtTheNestWithTheCameraGl
               Service<ISwarmService>().GetSwarmStat(ESwarmType::Leader).SwarmHealth);
     EXPECT_EQ(Pose(), "Idle");
     EXPECT_EQ(Credited(), 2);
+}
+
+TEST_F(LeaderTest, EveryHitFromHalfHealthDownVibratesAndAHitOfMoreThanATenthIsCritical) {
+    RecordingBridge& phone = RecordingBridge::Install();
+    phone.apiLevel = 25;  // The game made its vibrator on the desktop, which knows no vibration effects.
+    int criticals = 0;
+    ListenToEvent(&Service<IEvent>(), EEventType::OnPlayerCriticalHit, Bind(&Owner(), [&] { ++criticals; }));
+    const NpcHealth& health = *Leader().GetComponent<NpcHealth>();
+    const int full = health.MaxHealth();
+    ASSERT_EQ(full % 20, 0) << "the cases below need whole twentieths";
+    const auto buzzes = [&phone] {
+        const std::vector<std::string> calls = phone.Take();
+        return std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Vibrator.vibrate"); });
+    };
+    buzzes();
+
+    // Hits in twentieths of the full health, without a frame between them to regenerate.
+    const struct {
+        int twentieths;
+        int healthAfter;
+        bool vibrates;
+        bool isCritical;
+    } hits[] = {
+        {2, 18, false, false},  // exactly a tenth is not critical
+        {7, 11, false, true},
+        {1, 10, true, false},  // at half
+        {1, 9, true, false},
+        {3, 6, true, true},
+    };
+    for (const auto& [twentieths, healthAfter, vibrates, isCritical] : hits) {
+        SCOPED_TRACE(testing::Message() << "down to " << healthAfter << "/20");
+        const int before = criticals;
+        Leader().TakeDamage(static_cast<float>(full * twentieths / 20));
+        EXPECT_EQ(health.CurrentHealth(), full * healthAfter / 20);
+        EXPECT_EQ(buzzes(), vibrates ? 1 : 0);
+        EXPECT_EQ(criticals - before, isCritical ? 1 : 0);
+    }
+}
+
+TEST_F(LeaderTest, AnEnemyInALockedAreaIsNeitherListedNorBitten) {
+    ASSERT_FALSE(Service<Services::Abstraction::IProgressService>().IsAreaUnlocked(EArea::Area1));
+    for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
+    IEnemy& prey = PlaceSittingPrey(Leader().Position() + Leader().GetTransform().Forward() * 0.9f, 10000);
+    auto& enemy = dynamic_cast<EnemyController&>(prey);
+    for (const auto& [area, isListed] : {std::pair(EArea::Area1, false), std::pair(EArea::Area0, true)}) {
+        SCOPED_TRACE(static_cast<int>(area));
+        enemy.SetArea(area);
+        const int health = prey.CurrentHealth();
+        StepSeconds(1.5f);
+        EXPECT_EQ(Leader().Enemies().size(), isListed ? 1u : 0u);
+        EXPECT_EQ(prey.CurrentHealth() < health, isListed);
+    }
+}
+
+TEST_F(LeaderTest, FullJawsBesideLootSayNoSpaceAtOnceAndThenEveryFiveSeconds) {
+    for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
+    Load(2);
+    EXPECT_EQ(ShownToast(), "");
+    DropMeat(Leader().Position());
+    std::vector<double> shown;
+    const double start = Time::Now();
+    for (std::string last; Time::Now() - start < 11;) {
+        StepFrames();
+        const std::string toast = ShownToast();
+        if (toast == "NO SPACE" && last != toast) shown.push_back(Time::Now() - start);
+        last = toast;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_LT(shown[0], 0.1);
+    EXPECT_NEAR(shown[1] - shown[0], 5, 0.05);
+    EXPECT_NEAR(shown[2] - shown[1], 5, 0.05);
+    EXPECT_EQ(Leader().CarryCount(), 2);
 }
 
 }  // namespace

@@ -387,4 +387,40 @@ TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
     EXPECT_TRUE(Below(toggle.GetTransform(), "Off").ActiveSelf());
 }
 
+TEST_F(HudScreensTest, AStatBoughtIsReportedAsItsSpendingAndThenItsUpgradeAndARefusalIsNot) {
+    Launch();
+    auto& upgrades = Service<ISwarmUpgradeService>();
+    const auto canBuy = [&](ESwarmType swarm) {
+        return [&upgrades, swarm](const Services::Data::Swarm::SwarmUpgradeData& data) {
+            return data.swarmType == swarm && upgrades.IsLevelReachedToUnlock(data) &&
+                   !upgrades.IsReachedMaxLevel(data.UpgradeType, data.swarmType);
+        };
+    };
+    const auto* leader = FindStat(canBuy(ESwarmType::Leader));
+    const auto* follower = FindStat(canBuy(ESwarmType::Follower));
+    ASSERT_TRUE(leader && follower);
+    TapHudButton("UpgradeButton");
+
+    Pointer::Tap(Below(Row(*leader), "BuyButton"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(AnalyticsLines("Upgrade"), testing::IsEmpty()) << "nothing is bought with an empty purse";
+
+    Wallet().AddCurrency(ECurrencyType::DNA, 100'000);
+    Wallet().AddCurrency(ECurrencyType::Meat, 100'000);
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const auto* stat : {leader, follower}) {
+        const auto price = *upgrades.GetSwarmUpgradeCost(stat->UpgradeType, stat->swarmType);
+        const std::string name = EnumName(stat->UpgradeType);
+        expected.push_back(testing::HasSubstr(
+            fmt::format(R"("flow":"Sink","currency":"{}","amount":{}.0,"itemType":"Upgrade","itemId":"{}")",
+                        price.CurrencyType == ECurrencyType::DNA ? "Dna" : "Meat", price.Amount, name)));
+        expected.push_back(testing::HasSubstr(
+            fmt::format(R"("kind":"design","name":"UpgradeStat:{}:{}level"}})",
+                        stat->swarmType == ESwarmType::Leader ? "Leader" : "Swarm", name)));
+        Pointer::Tap(Below(Row(*stat), "BuyButton"));
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(AnalyticsLines("Upgrade"), testing::ElementsAreArray(expected));
+}
+
 }  // namespace

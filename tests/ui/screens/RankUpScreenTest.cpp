@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "engine/canvas/Label.h"
 #include "engine/core/Time.h"
 #include "gameplay/progression/IProgressService.h"
@@ -70,16 +68,6 @@ protected:
         StepSeconds(0.3f);
         TapBackdrop();
         ASSERT_TRUE(Confirm().ActiveSelf());
-    }
-
-    /// The lines of the analytics journal that mention that text.
-    std::vector<std::string> AnalyticsLines(std::string_view text) const {
-        std::ifstream file(DataFolder() / "analytics.jsonl");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);) {
-            if (line.find(text) != std::string::npos) lines.push_back(line);
-        }
-        return lines;
     }
 
     RankUpScreen* screen = nullptr;

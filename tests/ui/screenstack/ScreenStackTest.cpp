@@ -1,4 +1,7 @@
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "frame/container/ServiceCollection.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
@@ -36,6 +39,22 @@ struct TestScreen final : Korvane::UIDomain::Core::BaseScreenItem {
     IEvent* event = nullptr;
 };
 
+/// A framework toast item that remembers what it was given.
+struct TestToastItem final : Component, IToastItem {
+    static void Describe(TypeBuilder<TestToastItem>&) {}
+
+    bool Activation() const override { return isActive; }
+    void SetActivation(bool state) override { isActive = state; }
+    Vec2 Position() const override { return position; }
+    void SetPosition(Vec2 value) override { position = value; }
+    void SetData(std::string_view value) override { text = value, isActive = true; }
+    void Initialization() override { isActive = false; }
+
+    bool isActive = true;
+    Vec2 position{-1};
+    std::string text;
+};
+
 struct NoAnalytics final : Object, IAnalytic {
     std::span<IAnalyticHandler* const> AnalyticHandlers() const override { return {}; }
 };
@@ -44,20 +63,26 @@ class ScreenStackTest : public EngineTest {
 protected:
     ScreenStackTest() : EngineTest(Content::Game) {
         UI::RegisterScreenStackTypes();
-        Engine::RegisterTypes<TestScreen>();
+        Engine::RegisterTypes<TestScreen, TestToastItem>();
         for (const char* name : {"Hud", "Merge", "Rank"}) {
             WriteContent(fmt::format("test/{}.json", name), R"({"extends": "templates/ui/PopScreen",
                 "components": {"TestScreen": {}},
                 "children": [{"name": "Button", "extends": "templates/ui/ButtonGreen"}]})");
         }
-        WriteContent("resources/UIMainConfig.json", R"({"type": "UIMainConfig", "_screenItems": [
-                {"_screenKey": "Hud", "_screenTemplate": "test/Hud"},
-                {"_screenKey": "Merge", "_screenTemplate": "test/Merge"},
-                {"_screenKey": "Rank", "_screenTemplate": "test/Rank"},
-                {"_screenKey": "NoScreen", "_screenTemplate": "templates/ui/Bar"}],
+        WriteConfig(R"("_popupTemplate": "templates/ui/stack/Toast")");
+    }
+
+    /// The stack's configuration, with these fields for its framework toasts.
+    void WriteConfig(std::string_view toasts) {
+        WriteContent("resources/UIMainConfig.json", fmt::format(R"({{"type": "UIMainConfig", "_screenItems": [
+                {{"_screenKey": "Hud", "_screenTemplate": "test/Hud"}},
+                {{"_screenKey": "Merge", "_screenTemplate": "test/Merge"}},
+                {{"_screenKey": "Rank", "_screenTemplate": "test/Rank"}},
+                {{"_screenKey": "NoScreen", "_screenTemplate": "templates/ui/Bar"}}],
             "_mainCanvasTemplate": "templates/ui/stack/MainCanvas",
             "_screenBlackPanelTemplate": "templates/ui/stack/DimPanel",
-            "_screenLockPanelTemplate": "templates/ui/stack/LockPanel", "_popupTemplate": "templates/ui/stack/Toast"})");
+            "_screenLockPanelTemplate": "templates/ui/stack/LockPanel", {}}})",
+                                                                toasts));
     }
 
     Task<> Build(bool hasEventHandler = true) {
@@ -296,6 +321,56 @@ TEST_F(ScreenStackTest, AStackWithoutToastItemsWarnsAndShowsNothing) {
     toasts.ShowToast("Lost", EToastPlace::Up, 1);
     EXPECT_THAT(TakeWarnings(), testing::SizeIs(2));
 }
+
+TEST_F(ScreenStackTest, FrameworkToastsTakeTheirSlotsInTurnAtTheHeightOfTheirPlace) {
+    WriteContent("test/ToastItem.json", R"({"rect": {"size": [600, 130]}, "components": {"TestToastItem": {}}})");
+    WriteConfig(R"("_popupTemplate": "test/ToastItem", "_popupTemplateCount": 3)");
+    Start();
+    const std::vector<Ref<TestToastItem>> items = scene->Find("Screens")->GetSceneObject().GetComponentsInChildren<TestToastItem>();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[0]->isActive) << "each item is initialised once it is made";
+
+    auto& toasts = *Cast<IToast>(services->GetService<IScreenStack>());
+    const struct {
+        EToastPlace place;
+        std::size_t slot;
+        float y;
+    } cases[] = {
+        {EToastPlace::Up, 0, 550},
+        {EToastPlace::Mid, 1, 70},
+        {EToastPlace::Down, 2, 2 * 70 - 550},
+        {EToastPlace::Down, 0, -550},
+    };
+    for (const auto& [place, slot, y] : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        const std::string text = fmt::format("Toast {}", y);
+        toasts.ShowToast(text, place, 1);
+        EXPECT_EQ(items[slot]->text, text);
+        EXPECT_EQ(items[slot]->position, Vec2(0, y));
+    }
+    toasts.ShowToast("Plain", 1);
+    EXPECT_EQ(items[0]->text, "Plain");
+    EXPECT_EQ(items[0]->position, Vec2(0, -550)) << "the plain form leaves the place alone";
+    StepSeconds(1.1f);
+    EXPECT_FALSE(items[0]->isActive);
+    EXPECT_TRUE(items[1]->isActive) << "only the last toast is put away";
+}
+
+/// A screen of 1080 pixels across and this height, and the canvas scaler's weight that it gives.
+class CanvasWeightTest : public ScreenStackTest, public testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(CanvasWeightTest, TheCanvasesMatchTheHeightOnAScreenAsWideAsTheLayoutAndTheWidthOnANarrowerOne) {
+    const auto [height, weight] = GetParam();
+    Engine::Screen::SetSize(1080, height);
+    Start();
+    for (const char* tag : {"MainCanvas", "ScreenCanvas"}) {
+        const Ref<SceneObject> canvas = Engine::SceneManager::Get().FindWithTag(tag);
+        ASSERT_TRUE(canvas) << tag;
+        EXPECT_EQ(canvas->GetComponent<Engine::CanvasScaler>()->MatchWidthOrHeight(), weight) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasWeightTest, testing::Values(std::pair(1920, 1.0f), std::pair(2400, 0.0f)));
 
 TEST_F(ScreenStackTest, TheSplashWaitsForItsTimeAndForTheLevel) {
     Start();

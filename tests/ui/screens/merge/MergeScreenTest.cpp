@@ -468,4 +468,37 @@ TEST_F(MergeScreenTest, TheBoardAndTheBalancesSurviveARestart) {
     EXPECT_TRUE(Cell(5).IsGridBought());
 }
 
+TEST_F(MergeScreenTest, EachPurchaseMergeAndTrashingIsReportedOnceAsItHappens) {
+    Launch();
+    Wallet().AddCurrency(ECurrencyType::Meat, 1000);
+    Wallet().AddCurrency(ECurrencyType::DNA, 100'000);
+    Swarm().SaveAntAtGrid("grid1", 5);
+    Swarm().SaveAntAtGrid("grid2", 1);
+    Swarm().SaveAntAtGrid("grid3", 1);
+    Swarm().SaveAntAtGrid("grid4", 2);
+    Open();
+    const auto design = [](std::string_view name) {
+        return testing::HasSubstr(fmt::format(R"("kind":"design","name":"Merge:{}","value":1.0)", name));
+    };
+
+    DragItem(2, Item(1)->GetSceneObject());
+    DragItem(3, Named("Trash"));
+    const int eggPrice = Swarm().GetEggCost();
+    BuyEgg();
+    StepSeconds(0.5f);
+    Pointer::Tap(Screen().GetBuySection()->UpgradeButton()->GetSceneObject());
+    StepSeconds(0.7f);
+    Pointer::Tap(Cell(7).GetGridBuy()->GetSceneObject());
+    StepSeconds(0.5f);
+    ASSERT_EQ(Saved(), Row({5, 2, 0}));
+    ASSERT_TRUE(Cell(7).IsGridBought());
+
+    EXPECT_THAT(AnalyticsLines("Merge"),
+                ElementsAre(design("MergeDone"), design("AntTrashed"),
+                            testing::HasSubstr(fmt::format(
+                                R"("flow":"Sink","currency":"Meat","amount":{}.0,"itemType":"Merge","itemId":"BuyEgg")",
+                                eggPrice)),
+                            design("BuyEgg"), design("UpgradeEgg"), design("BuySlot")));
+}
+
 }  // namespace
