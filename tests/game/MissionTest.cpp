@@ -1,6 +1,7 @@
 #include "frame/contracts/IUserInterfaceService.h"
 #include "game/WorldTest.h"
 #include "gameplay/missions/WorldMissions.h"
+#include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
 
 namespace {
@@ -89,6 +90,34 @@ TEST_F(MissionTest, WhatIsAlreadyTrueOrCanNeverBeCountsAtOnce) {
         Claim();
     }
     EXPECT_GE(Missions().DoneCount(), 92) << "no more than eight stats are on sale";
+}
+
+TEST_F(MissionTest, AnUpgradeMissionCountsAtOnceWhatTheRankOrTheTopLevelLeavesOutOfReach) {
+    // At rank 1 the followers can buy two levels, the third waits for rank 5; the leader's speed has one level.
+    WriteContent("data/progression/FollowerUpgradeDataCollection.json", R"({"type": "DataCollection", "_collection": [
+        {"type": "SwarmUpgradeData", "swarmType": "Follower", "UpgradeType": "Damage", "UpgradeInfo": [
+            {"CurrencyAmount": 1, "NeededLevel": 1}, {"CurrencyAmount": 1, "NeededLevel": 1},
+            {"CurrencyAmount": 1, "NeededLevel": 5}, {"UpgradeStatValue": 1}]}]})");
+    WriteContent("data/progression/LeaderUpgradeDataCollection.json", R"({"type": "DataCollection", "_collection": [
+        {"type": "SwarmUpgradeData", "swarmType": "Leader", "UpgradeType": "MoveSpeed", "UpgradeInfo": [
+            {"CurrencyAmount": 1, "NeededLevel": 1}, {"UpgradeStatValue": 1}]}]})");
+    Start(R"({"type": "UpgradeStatMission", "_targetSwarmType": "Follower", "TargetCount": 2},
+             {"type": "UpgradeStatMission", "_targetSwarmType": "Leader", "_targetUpgradeType": "MoveSpeed",
+              "TargetCount": 1})");
+    const auto upgrade = [](EUpgradeType stat, ESwarmType ant) {
+        Service<Swarm::ISwarmUpgradeService>().UpgradeSwarm(stat, ant);
+    };
+    EXPECT_EQ(Missions().GetProgressText(), "0 / 2");
+    upgrade(EUpgradeType::Damage, ESwarmType::Follower);
+    upgrade(EUpgradeType::MoveSpeed, ESwarmType::Leader);
+
+    // The restart forgets the level bought; only one more is on sale at this rank, and the leader's is not.
+    Relaunch();
+    EXPECT_EQ(Missions().GetProgressText(), "1 / 2");
+    upgrade(EUpgradeType::Damage, ESwarmType::Follower);
+    ASSERT_TRUE(Missions().IsThisMissionDone());
+    Claim();
+    EXPECT_TRUE(Missions().IsThisMissionDone()) << "the leader's speed is at its top level";
 }
 
 TEST_F(MissionTest, ProgressStartsOverAfterARestartButAFinishedMissionWaitsAndPaysOnce) {

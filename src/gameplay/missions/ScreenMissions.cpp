@@ -63,7 +63,9 @@ void UpgradeStatMission::Initialize(IServiceProvider& services) {
                       if (isStat && isAnt) OnProgressStep(1);
                   }));
 
-    const int available = services.GetService<ISwarmUpgradeService>()->AvailableUpgradeCount();
+    // What the rank does not let the player buy is counted as bought: it could never be.
+    const int available =
+        services.GetService<ISwarmUpgradeService>()->PurchasableUpgradeCount(_targetUpgradeType, _targetSwarmType);
     if (available < TargetCount) OnProgressStep(TargetCount - available);
 }
 

@@ -38,6 +38,9 @@ public:
     virtual bool IsLevelReachedToUnlock(const SwarmUpgradeData& data) const = 0;
     /// How many stats the rank has unlocked.
     virtual int AvailableUpgradeCount() const = 0;
+    /// How many levels of the matching stats could be bought one after another at the present rank, money aside.
+    /// `None` matches any stat, or either kind of ant.
+    virtual int PurchasableUpgradeCount(EUpgradeType type, ESwarmType swarmType) const = 0;
 
     /// Raises the level by one, and broadcasts `OnStatUpgraded`.
     virtual void UpgradeSwarm(EUpgradeType type, ESwarmType swarmType) = 0;

@@ -85,6 +85,25 @@ int SwarmUpgradeService::AvailableUpgradeCount() const {
                             std::ranges::count_if(_leaderTables, isUnlocked));
 }
 
+int SwarmUpgradeService::PurchasableUpgradeCount(EUpgradeType type, ESwarmType swarmType) const {
+    const int rank = _swarmService->GetHighestAntInGrids();
+    int count = 0;
+    const auto addLevels = [&](const UpgradeTables& tables, ESwarmType ant) {
+        if (swarmType != ESwarmType::None && swarmType != ant) return;
+        for (const Ref<SwarmUpgradeData>& table : tables) {
+            if (type != EUpgradeType::None && type != table->UpgradeType) continue;
+            // The last row is the top level itself, which has no price.
+            for (int level = GetUpgradeLevel(table->UpgradeType, ant);
+                 level < LastLevel(*table) && table->UpgradeInfo.at(level).NeededLevel <= rank; ++level) {
+                ++count;
+            }
+        }
+    };
+    addLevels(_followerTables, ESwarmType::Follower);
+    addLevels(_leaderTables, ESwarmType::Leader);
+    return count;
+}
+
 void SwarmUpgradeService::UpgradeSwarm(EUpgradeType type, ESwarmType swarmType) {
     _swarmUpgradeDataModel->UpgradeItem(type, swarmType);
     BroadcastEvent(_event, EEventType::OnStatUpgraded, type, swarmType);

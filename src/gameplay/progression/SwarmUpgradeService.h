@@ -30,6 +30,7 @@ public:
     int GetNeededLevelToUnlock(const SwarmUpgradeData& data) const override;
     bool IsLevelReachedToUnlock(const SwarmUpgradeData& data) const override;
     int AvailableUpgradeCount() const override;
+    int PurchasableUpgradeCount(EUpgradeType type, ESwarmType swarmType) const override;
     void UpgradeSwarm(EUpgradeType type, ESwarmType swarmType) override;
 
     /// The followers' increment at level 2, whatever the swarm type, if their table goes on beyond that level.
