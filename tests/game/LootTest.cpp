@@ -54,6 +54,8 @@ TEST_F(LootTest, AnItemIsPickedUpOnceAndCreditedOnce) {
     EXPECT_EQ(Locations().GetNearestResource(EResource::DNA), &item.GetTransform());
 
     item.DropToNest(nest);
+    EXPECT_FALSE(Locations().GetNearestResource(EResource::DNA)) << "counted as lying while it jumps into the nest";
+    EXPECT_FALSE(Locations().FindCarryItem(item.GetTransform().Position(), 10));
     item.DropToNest(nest);
     item.Drop();
     item.PickUp(carrier);

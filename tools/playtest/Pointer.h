@@ -5,21 +5,29 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/RectTransform.h"
 
-/// A finger on the screen. Each movement takes a frame.
+/// A finger on the screen; by default the one that taps, while `STICK_FINGER` may hold the stick. Each movement takes a
+/// frame.
 namespace Pointer {
 
-inline void Send(Engine::PointerEvent::Kind kind, Engine::Vec2 point) {
-    Engine::Input::InjectPointer(kind, point);
+constexpr int TAP_FINGER = 1;
+constexpr int STICK_FINGER = 2;
+
+inline void Send(Engine::PointerEvent::Kind kind, Engine::Vec2 point, int finger = TAP_FINGER) {
+    Engine::Input::InjectPointer(kind, point, finger);
     Engine::Application::Current().Step();
 }
 
-inline void Press(Engine::Vec2 point) { Send(Engine::PointerEvent::Kind::Press, point); }
-inline void Move(Engine::Vec2 point) { Send(Engine::PointerEvent::Kind::Move, point); }
-inline void Release(Engine::Vec2 point) { Send(Engine::PointerEvent::Kind::Release, point); }
+inline void Press(Engine::Vec2 point, int finger = TAP_FINGER) {
+    Send(Engine::PointerEvent::Kind::Press, point, finger);
+}
+inline void Move(Engine::Vec2 point, int finger = TAP_FINGER) { Send(Engine::PointerEvent::Kind::Move, point, finger); }
+inline void Release(Engine::Vec2 point, int finger = TAP_FINGER) {
+    Send(Engine::PointerEvent::Kind::Release, point, finger);
+}
 
-inline void Tap(Engine::Vec2 point) {
-    Press(point);
-    Release(point);
+inline void Tap(Engine::Vec2 point, int finger = TAP_FINGER) {
+    Press(point, finger);
+    Release(point, finger);
 }
 
 /// The screen point in the middle of an element of a screen canvas.

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "frame/common/VectorExtensions.h"
 #include "gameplay/swarm/VirtualJoystick.h"
+#include "playtest/Pointer.h"
 
 namespace Playtest {
 
@@ -30,9 +31,9 @@ void Stick::Push(const Vec3& direction) {
     const Vec2 center = Center();
     const bool wasHeld = std::exchange(_isHeld, direction != Vec3());
     if (!wasHeld && !_isHeld) return;
-    if (_isHeld && !wasHeld) Engine::Input::InjectPointer(Kind::Press, center);
+    if (_isHeld && !wasHeld) Engine::Input::InjectPointer(Kind::Press, center, Pointer::STICK_FINGER);
     const Vec2 finger = center + Math::Normalized(ToVector2XZ(direction)) * 100.0f;
-    Engine::Input::InjectPointer(wasHeld && !_isHeld ? Kind::Release : Kind::Move, finger);
+    Engine::Input::InjectPointer(wasHeld && !_isHeld ? Kind::Release : Kind::Move, finger, Pointer::STICK_FINGER);
 }
 
 void Stick::SteerAlong(const Vec3& from, const Vec3& goal) {

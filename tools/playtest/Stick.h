@@ -4,8 +4,8 @@
 
 namespace Playtest {
 
-/// A thumb on the virtual stick, which steers the leader. It sends pointer events and leaves the stepping to its
-/// caller.
+/// A thumb on the virtual stick, which steers the leader. It is a finger of its own, so that another can tap while it
+/// steers. It sends pointer events and leaves the stepping to its caller.
 class Stick {
 public:
     /// Holds it over that way on the ground; the zero vector lets go of it.

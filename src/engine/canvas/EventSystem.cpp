@@ -89,65 +89,95 @@ float EventSystem::DragThreshold() { return Screen::Size().y / 96; }
 void EventSystem::Dispatch() {
     for (const PointerEvent& input : Input::PointerEvents()) {
         DropDeactivated();
+        Press& press = PressOf(input.pointerId);
         if (input.kind == PointerEvent::Kind::Press) {
-            Press(input.position);
+            Begin(press, input.position);
             continue;
         }
-        Move(input.position);
-        if (input.kind != PointerEvent::Kind::Move) Release(input.kind == PointerEvent::Kind::Cancel);
+        Move(press, input.position);
+        if (input.kind != PointerEvent::Kind::Move) Release(press, input.kind == PointerEvent::Kind::Cancel);
     }
 }
 
-void EventSystem::Press(Vec2 position) {
-    _event = {position, position};
-    _lastDragPosition = position;
+EventSystem::Press& EventSystem::PressOf(int pointerId) {
+    const auto found = std::ranges::find(_presses, pointerId, [](const Press& press) { return press.event.pointerId; });
+    if (found != _presses.end()) return *found;
+    Press& press = _presses.emplace_back();
+    press.event.pointerId = pointerId;
+    return press;
+}
+
+bool EventSystem::IsHeld(const SceneObject* object) const {
+    return object != nullptr && std::ranges::any_of(_presses, [&](const Press& press) {
+               return press.pressed == object || press.clickable == object || press.draggable == object;
+           });
+}
+
+void EventSystem::Begin(Press& press, Vec2 position) {
+    press.event = {position, position, Vec2(0), false, press.event.pointerId};
+    press.lastDragPosition = position;
     SceneObject* hit = FrontHit(position);
-    _pressed = FindHandler<IPointerDownHandler, IPointerUpHandler>(hit);
-    _clickable = FindHandler<IPointerClickHandler>(hit);
-    _draggable = FindHandler<IDragHandler>(hit);
-    Send(_pressed, &IPointerDownHandler::OnPointerDown, _event);
+    // Another finger already holds what this one landed on: a second thumb on the stick must not take it over.
+    SceneObject* pressed = FindHandler<IPointerDownHandler, IPointerUpHandler>(hit);
+    SceneObject* clickable = FindHandler<IPointerClickHandler>(hit);
+    SceneObject* draggable = FindHandler<IDragHandler>(hit);
+    if (IsHeld(pressed) || IsHeld(clickable) || IsHeld(draggable)) return;
+    press.pressed = pressed;
+    press.clickable = clickable;
+    press.draggable = draggable;
+    Send(press.pressed, &IPointerDownHandler::OnPointerDown, press.event);
 }
 
-void EventSystem::Move(Vec2 position) {
-    _event.position = position;
-    _event.delta = position - _lastDragPosition;
-    if (!_draggable || _event.delta == Vec2(0)) return;
-    if (!_isDragging) {
-        const Ref<IDragHandler> handler = _draggable->GetComponent<IDragHandler>();
-        if (!handler || (handler->UsesDragThreshold() && glm::length(_event.delta) < DragThreshold())) return;
-        _clickable = nullptr;
-        if (_pressed != _draggable) EndPress(true);
-        _isDragging = true;
-        Send(_draggable, &IDragHandler::OnBeginDrag, _event);
+void EventSystem::Move(Press& press, Vec2 position) {
+    PointerEventData& event = press.event;
+    event.position = position;
+    event.delta = position - press.lastDragPosition;
+    if (!press.draggable || event.delta == Vec2(0)) return;
+    if (!press.isDragging) {
+        const Ref<IDragHandler> handler = press.draggable->GetComponent<IDragHandler>();
+        if (!handler || (handler->UsesDragThreshold() && glm::length(event.delta) < DragThreshold())) return;
+        press.clickable = nullptr;
+        if (press.pressed != press.draggable) EndPress(press, true);
+        press.isDragging = true;
+        Send(press.draggable, &IDragHandler::OnBeginDrag, event);
     }
-    Send(_draggable, &IDragHandler::OnDrag, _event);
-    _lastDragPosition = position;
+    Send(press.draggable, &IDragHandler::OnDrag, event);
+    press.lastDragPosition = position;
 }
 
-void EventSystem::Release(bool isCancelled) {
-    const SceneObject* clickable = std::exchange(_clickable, nullptr);
+void EventSystem::Release(Press& press, bool isCancelled) {
+    const SceneObject* clickable = std::exchange(press.clickable, nullptr);
+    // What was pressed is clicked if the finger lifts over it, also when something came over it meanwhile, such as a
+    // panel that opened: the tap was meant for what was there.
     const bool isClick = !isCancelled && clickable != nullptr &&
-                         FindHandler<IPointerClickHandler>(FrontHit(_event.position)) == clickable;
-    EndPress(isCancelled);
-    if (isClick) Send(clickable, &IPointerClickHandler::OnPointerClick, _event);
-    EndDrag(isCancelled);
+                         std::ranges::any_of(RaycastAll(press.event.position), [&](const Ref<SceneObject>& hit) {
+                             return FindHandler<IPointerClickHandler>(hit.Get()) == clickable;
+                         });
+    EndPress(press, isCancelled);
+    if (isClick) Send(clickable, &IPointerClickHandler::OnPointerClick, press.event);
+    EndDrag(press, isCancelled);
 }
 
-void EventSystem::EndPress(bool isCancelled) {
-    Send(std::exchange(_pressed, nullptr), &IPointerUpHandler::OnPointerUp,
-         {_event.position, _event.pressPosition, Vec2(0), isCancelled}, Reach::All);
+void EventSystem::EndPress(Press& press, bool isCancelled) {
+    const PointerEventData& event = press.event;
+    Send(std::exchange(press.pressed, nullptr), &IPointerUpHandler::OnPointerUp,
+         {event.position, event.pressPosition, Vec2(0), isCancelled, event.pointerId}, Reach::All);
 }
 
-void EventSystem::EndDrag(bool isCancelled) {
-    const SceneObject* dragged = std::exchange(_draggable, nullptr);
-    if (!std::exchange(_isDragging, false)) return;
-    Send(dragged, &IDragHandler::OnEndDrag, {_event.position, _event.pressPosition, Vec2(0), isCancelled}, Reach::All);
+void EventSystem::EndDrag(Press& press, bool isCancelled) {
+    const SceneObject* dragged = std::exchange(press.draggable, nullptr);
+    if (!std::exchange(press.isDragging, false)) return;
+    const PointerEventData& event = press.event;
+    Send(dragged, &IDragHandler::OnEndDrag,
+         {event.position, event.pressPosition, Vec2(0), isCancelled, event.pointerId}, Reach::All);
 }
 
 void EventSystem::DropDeactivated() {
-    if (_clickable && !_clickable->ActiveInHierarchy()) _clickable = nullptr;
-    if (_pressed && !_pressed->ActiveInHierarchy()) EndPress(true);
-    if (_draggable && !_draggable->ActiveInHierarchy()) EndDrag(true);
+    for (Press& press : _presses) {
+        if (press.clickable && !press.clickable->ActiveInHierarchy()) press.clickable = nullptr;
+        if (press.pressed && !press.pressed->ActiveInHierarchy()) EndPress(press, true);
+        if (press.draggable && !press.draggable->ActiveInHierarchy()) EndDrag(press, true);
+    }
 }
 
 }  // namespace Engine

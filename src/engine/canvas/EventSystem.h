@@ -18,7 +18,8 @@ private:
     void OnEnable() override;
 };
 
-/// Turns the pointer's input into the events of `PointerHandlers.h`, in `Phase::Pointer`.
+/// Turns the pointers' input into the events of `PointerHandlers.h`, in `Phase::Pointer`. Each pointer presses, drags
+/// and clicks on its own.
 class EventSystem final : public Subsystem {
 public:
     static EventSystem& Current() { return Application::System<EventSystem>(); }
@@ -31,20 +32,28 @@ public:
     static float DragThreshold();
 
 private:
+    /// What one pointer holds, from its press to its release.
+    struct Press {
+        PointerEventData event;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> clickable;
+        Ref<SceneObject> draggable;
+        Vec2 lastDragPosition;
+        bool isDragging = false;
+    };
+
     void Dispatch();
-    void Press(Vec2 position);
-    void Move(Vec2 position);
-    void Release(bool isCancelled);
-    void EndPress(bool isCancelled);
-    void EndDrag(bool isCancelled);
+    Press& PressOf(int pointerId);
+    bool IsHeld(const SceneObject* object) const;
+    void Begin(Press& press, Vec2 position);
+    void Move(Press& press, Vec2 position);
+    void Release(Press& press, bool isCancelled);
+    static void EndPress(Press& press, bool isCancelled);
+    static void EndDrag(Press& press, bool isCancelled);
     void DropDeactivated();
 
-    PointerEventData _event;
-    Ref<SceneObject> _pressed;
-    Ref<SceneObject> _clickable;
-    Ref<SceneObject> _draggable;
-    Vec2 _lastDragPosition;
-    bool _isDragging = false;
+    /// One for each pointer that has reported; kept after the release, so that a steady frame allocates nothing.
+    std::vector<Press> _presses;
 };
 
 }  // namespace Engine

@@ -2,8 +2,9 @@
 
 #include "engine/core/Math.h"
 
-// What a component implements to hear of the pointer. An event goes to the object of the graphic that was hit or, if
-// no enabled component there handles its kind, to the nearest ancestor on which one does.
+// What a component implements to hear of the pointers. An event goes to the object of the graphic that was hit or, if
+// no enabled component there handles its kind, to the nearest ancestor on which one does. An object takes one pointer
+// at a time: while one finger holds it, another finger's press there reaches nothing.
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ struct PointerEventData {
     Vec2 delta;  ///< Since the last `OnDrag`, or since the press: the deltas add up to the whole way.
     /// The finger did not lift: the window lost the focus, or the object was deactivated. Drop nothing here.
     bool isCancelled = false;
+    /// Which finger, or the mouse (`PointerEvent::MOUSE_POINTER`). The events of a press all carry the id of its press.
+    int pointerId = 0;
 };
 
 class IPointerDownHandler {

@@ -1,5 +1,6 @@
 #include "engine/platform/Input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <stdexcept>
 #include <vector>
@@ -16,8 +17,8 @@ using KeySet = std::bitset<static_cast<int>(Key::UpArrow) + 1>;
 
 struct InputState {
     std::vector<PointerEvent> pointerEvents;
+    std::vector<int> downPointers;
     Vec2 pointerPosition;
-    bool isPointerDown = false;
     KeySet heldKeys;
     KeySet pressedKeys;
     KeySet releasedKeys;
@@ -26,8 +27,11 @@ struct InputState {
 struct InputSystem final : Subsystem {
     InputSystem() {
         constexpr std::size_t eventsInABusyFrame = 32;
-        current.pointerEvents.reserve(eventsInABusyFrame);
-        next.pointerEvents.reserve(eventsInABusyFrame);
+        constexpr std::size_t fingersOnAScreen = 10;
+        for (InputState* state : {&current, &next}) {
+            state->pointerEvents.reserve(eventsInABusyFrame);
+            state->downPointers.reserve(fingersOnAScreen);
+        }
         Application::Current().Schedule(Phase::Input, {this, &InputSystem::Advance});
         Application::Current().FocusChanged.Add({this, &InputSystem::OnFocusChanged});
     }
@@ -45,7 +49,7 @@ struct InputSystem final : Subsystem {
     /// Without the focus no release would ever arrive.
     void OnFocusChanged(bool hasFocus) {
         if (hasFocus) return;
-        InjectPointer(Kind::Cancel, next.pointerPosition);
+        while (!next.downPointers.empty()) InjectPointer(Kind::Cancel, next.pointerPosition, next.downPointers.back());
         next.releasedKeys |= std::exchange(next.heldKeys, {});
     }
 
@@ -64,7 +68,7 @@ float Held(Key letter, Key arrow) { return IsKeyHeld(letter) || IsKeyHeld(arrow)
 }  // namespace
 
 Vec2 PointerPosition() { return System().current.pointerPosition; }
-bool IsPointerDown() { return System().current.isPointerDown; }
+bool IsPointerDown() { return !System().current.downPointers.empty(); }
 bool WasPointerPressed() { return HasEvent(Kind::Press); }
 bool WasPointerReleased() { return HasEvent(Kind::Release); }
 std::span<const PointerEvent> PointerEvents() { return System().current.pointerEvents; }
@@ -79,16 +83,23 @@ float GetAxis(std::string_view name) {
     throw std::invalid_argument("There is no input axis \"" + std::string(name) + "\"");
 }
 
-void InjectPointer(Kind kind, Vec2 position) {
+void InjectPointer(Kind kind, Vec2 position, int pointerId) {
     InputState& next = System().next;
     next.pointerPosition = position;
     if (kind != Kind::Move) {
-        const bool isDown = kind == Kind::Press;
-        if (std::exchange(next.isPointerDown, isDown) == isDown) return;
-    } else if (!next.pointerEvents.empty() && next.pointerEvents.back().kind == Kind::Move) {
+        const auto down = std::ranges::find(next.downPointers, pointerId);
+        const bool wasDown = down != next.downPointers.end();
+        if (wasDown == (kind == Kind::Press)) return;
+        if (wasDown) {
+            next.downPointers.erase(down);
+        } else {
+            next.downPointers.push_back(pointerId);
+        }
+    } else if (!next.pointerEvents.empty() && next.pointerEvents.back().kind == Kind::Move &&
+               next.pointerEvents.back().pointerId == pointerId) {
         next.pointerEvents.pop_back();  // A mouse reports far more often than frames are drawn.
     }
-    next.pointerEvents.push_back({kind, position});
+    next.pointerEvents.push_back({kind, position, pointerId});
 }
 
 void InjectKey(Key key, bool isDown) {

@@ -23,7 +23,9 @@ std::shared_ptr<void> StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Each finger comes as a pointer of its own, so the mouse that the system would make of the first one must not.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -152,19 +154,47 @@ void Window::Dispatch(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) application.SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) application.SetFocus(false);
             break;
-        case SDL_MOUSEMOTION: Input::InjectPointer(Kind::Move, ToScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectPointer(Kind::Move, ToScreenPoint(Vec2(event.motion.x, event.motion.y)));
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             Input::InjectPointer(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
-                                 ToScreenPoint(event.button.x, event.button.y));
+                                 ToScreenPoint(Vec2(event.button.x, event.button.y)));
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: OnFinger(event.tfinger); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = ToKey(event.key.keysym.scancode)) Input::InjectKey(*key, event.type == SDL_KEYDOWN);
             break;
         default: break;
     }
+}
+
+void Window::OnFinger(const SDL_TouchFingerEvent& finger) {
+    using Kind = PointerEvent::Kind;
+    // SDL's ids are only unique while the finger is down; ours are never reused, so that no late event of a lifted
+    // finger can be taken for a new one.
+    const auto key = std::pair(finger.touchId, finger.fingerId);
+    auto known = _fingers.find(key);
+    if (known == _fingers.end()) {
+        if (finger.type != SDL_FINGERDOWN) return;
+        known = _fingers.emplace(key, ++_lastFinger).first;
+    }
+    const int pointerId = known->second;
+    if (finger.type == SDL_FINGERUP) _fingers.erase(known);
+
+    glm::ivec2 units;
+    SDL_GetWindowSize(_window.get(), &units.x, &units.y);
+    const Vec2 point = ToScreenPoint(Vec2(finger.x, finger.y) * Vec2(units) - 0.5f);
+    const Kind kind = finger.type == SDL_FINGERDOWN ? Kind::Press
+                      : finger.type == SDL_FINGERUP ? Kind::Release
+                                                    : Kind::Move;
+    Input::InjectPointer(kind, point, pointerId);
 }
 
 void Window::Measure() {
@@ -179,8 +209,8 @@ void Window::Measure() {
     Screen::SetSize(static_cast<int>(_viewport.size.x), static_cast<int>(_viewport.size.y));
 }
 
-Vec2 Window::ToScreenPoint(int x, int y) const {
-    const Vec2 fromTopLeft = (Vec2(x, y) + 0.5f) * _pixelsPerUnit;
+Vec2 Window::ToScreenPoint(Vec2 units) const {
+    const Vec2 fromTopLeft = (units + 0.5f) * _pixelsPerUnit;
     return Vec2(fromTopLeft.x, _drawableSize.y - fromTopLeft.y) - _viewport.min;
 }
 

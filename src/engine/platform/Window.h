@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 union SDL_Event;
 
 namespace Engine {
@@ -46,9 +50,11 @@ private:
     void Create(const WindowSettings& settings);
     void Poll();
     void Dispatch(const SDL_Event& event);
+    void OnFinger(const SDL_TouchFingerEvent& finger);
     void Measure();
     void ApplyVSync(int count);
-    Vec2 ToScreenPoint(int x, int y) const;
+    /// A point in the window's units from its top left.
+    Vec2 ToScreenPoint(Vec2 units) const;
 
     // Each is released by its own deleter, the last first.
     std::shared_ptr<void> _video;
@@ -60,6 +66,9 @@ private:
     Rect _viewport;
     bool _isOffscreen = false;
     int _vSyncCount = 0;  ///< As last given to the driver.
+    /// The pointer id of each finger that is down, by the touch device and the finger.
+    std::map<std::pair<std::int64_t, std::int64_t>, int> _fingers;
+    int _lastFinger = PointerEvent::MOUSE_POINTER;
 };
 
 }  // namespace Engine

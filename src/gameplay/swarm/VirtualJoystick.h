@@ -6,7 +6,8 @@
 
 namespace Fernhollow::UI {
 
-/// The floating stick: unseen until its area is touched, and centred wherever that is.
+/// The floating stick: unseen until its area is touched, and centred wherever that is. It keeps the finger that put it
+/// down until that finger lifts, whatever other fingers do meanwhile.
 class VirtualJoystick final : public Component,
                               public Engine::IPointerDownHandler,
                               public Engine::IDragHandler,

@@ -74,6 +74,8 @@ void Collectable::DropToNest(Swarm::Nest& targetNest) {
     if (std::exchange(_dropToNest, true)) return;
 
     BroadcastEvent(_event, EEventType::OnDropToNest, _collectibleData->ResourceType, _collectibleData->Weight);
+    // From the throw on it is the nest's: nobody may find it as lying in the world, nor set out for it.
+    _locationService->RemoveCollectable(this);
     MoveUnder(nullptr);
     Tweens::Jump(GetTransform(), targetNest.GetTransform().Position(), NEST_JUMP_HEIGHT, 1, JUMP_DURATION)
         .OnComplete({this, [this, nest = Ref<Swarm::Nest>(targetNest)] {

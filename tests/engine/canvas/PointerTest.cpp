@@ -134,4 +134,44 @@ TEST_F(PointerTest, ADragAlwaysEndsOnce) {
     }
 }
 
+TEST_F(PointerTest, EachFingerPressesDragsAndClicksOnItsOwn) {
+    auto& item = Find("Item").AddComponent<Dragged>();
+    constexpr int first = 1;
+    constexpr int second = 2;
+    Pointer::Press(MIDDLE, first);
+    Pointer::Move(CORNER, first);
+    // The second finger lands on what the first holds: it reaches nothing, and its lifting ends nothing.
+    Pointer::Press(MIDDLE, second);
+    Pointer::Move(MIDDLE + 40.0f, second);
+    Pointer::Release(MIDDLE, second);
+    EXPECT_THAT(item.heard, ElementsAre("begin"));
+    Pointer::Move(CORNER + 10.0f, first);
+    EXPECT_THAT(item.travel, IsNear(CORNER + 10.0f - MIDDLE));
+    Pointer::Release(CORNER, first);
+    EXPECT_THAT(item.heard, ElementsAre("begin", "end"));
+    EXPECT_EQ(clicks, 0);
+
+    // Taps interleaved with another finger's: the button is clicked once for each finger that held it.
+    for (const Vec2 elsewhere : {CORNER, MIDDLE}) {
+        Pointer::Press(MIDDLE, first);
+        Pointer::Press(elsewhere, second);
+        Pointer::Release(MIDDLE, first);
+        Pointer::Release(elsewhere, second);
+    }
+    Pointer::Tap(MIDDLE, second);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(PointerTest, ATapIsClickedAlthoughAPanelCameOverTheButtonBeforeTheFingerLifted) {
+    Pointer::Press(MIDDLE);
+    Find("Blocker").SetActive(true);
+    StepFrames();
+    Pointer::Release(MIDDLE);
+    EXPECT_EQ(clicks, 1);
+
+    Pointer::Press(MIDDLE);
+    Pointer::Release(CORNER);
+    EXPECT_EQ(clicks, 1) << "lifted away from the button";
+}
+
 }  // namespace

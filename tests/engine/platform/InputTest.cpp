@@ -41,7 +41,9 @@ TEST_F(InputTest, APressAndAReleaseWithinOneFrameAreBothSeenInThatFrameAlone) {
 TEST_F(InputTest, KeysSteerUntilTheFocusIsLostWhichAlsoCancelsADrag) {
     for (const Key key : {Key::A, Key::RightArrow, Key::S, Key::DownArrow}) Input::InjectKey(key, true);
     Input::InjectPointer(Kind::Press, {1, 1});
+    Input::InjectPointer(Kind::Press, {2, 2}, 3);
     StepFrames();
+    EXPECT_THAT(Kinds(), ElementsAre(Kind::Press, Kind::Press)) << "a second finger";
     Input::InjectKey(Key::A, true);
     StepFrames();
     EXPECT_FALSE(Input::WasKeyPressed(Key::A)) << "a repeat is no press";
@@ -50,7 +52,7 @@ TEST_F(InputTest, KeysSteerUntilTheFocusIsLostWhichAlsoCancelsADrag) {
 
     App().SetFocus(false);
     StepFrames();
-    EXPECT_THAT(Kinds(), ElementsAre(Kind::Cancel));
+    EXPECT_THAT(Kinds(), ElementsAre(Kind::Cancel, Kind::Cancel));
     EXPECT_FALSE(Input::IsPointerDown() || Input::WasPointerReleased());
     EXPECT_EQ(Input::GetAxis("Vertical"), 0);
 }

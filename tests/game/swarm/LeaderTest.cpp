@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Button.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -72,6 +73,42 @@ TEST_F(LeaderTest, ATouchOnTheHudNeverReachesTheStick) {
     InjectPointer(Pointer::Press, Engine::Screen::Size() / 2.0f);
     InjectPointer(Pointer::Move, {0, 0});
     StepFrames(2);
+    EXPECT_EQ(VirtualJoystick::InputVector(), Vec2());
+}
+
+TEST_F(LeaderTest, TheStickKeepsItsFingerWhileAnotherTapsAButtonOrTouchesTheStick) {
+    constexpr int thumb = 7;
+    constexpr int other = 8;
+    const Ref<SceneObject> hud = Engine::SceneManager::Get().FindWithTag("MainCanvas");
+    SceneObject& button = Spawn(R"({"extends": "templates/ui/ButtonGreen"})");
+    button.GetTransform().SetParent(hud->GetTransform(), Engine::Keep::Local);
+    int clicks = 0;
+    button.GetComponent<Engine::Button>()->OnClick.Add({&button, [&] { ++clicks; }});
+    StepFrames();
+    const Vec2 touch{200, 300};
+    InjectPointer(Pointer::Press, touch, thumb);
+    InjectPointer(Pointer::Move, touch + Vec2(150, 0), thumb);
+    StepFrames();
+    ASSERT_THAT(VirtualJoystick::InputVector(), IsNear(Vec2(1, 0)));
+
+    // A tap elsewhere, and a second finger put down on the stick's area and dragged, while the thumb stays down.
+    const Vec2 tap = Engine::Screen::Size() / 2.0f;
+    for (const Vec2 point : {tap, touch + Vec2(0, 100)}) {
+        InjectPointer(Pointer::Press, point, other);
+        StepFrames();
+        InjectPointer(Pointer::Move, point + Vec2(0, -150), other);
+        InjectPointer(Pointer::Move, point, other);
+        StepFrames();
+        InjectPointer(Pointer::Release, point, other);
+        StepFrames();
+        EXPECT_THAT(VirtualJoystick::InputVector(), IsNear(Vec2(1, 0)));
+    }
+    EXPECT_EQ(clicks, 1) << "the tap made while the stick was held";
+
+    InjectPointer(Pointer::Move, touch + Vec2(0, -150), thumb);
+    EXPECT_THAT(VelocityOfNextFrame(), IsNear(-Math::FORWARD * TopSpeed(), 0.05f)) << "the stick still answers";
+    InjectPointer(Pointer::Release, touch, thumb);
+    StepFrames();
     EXPECT_EQ(VirtualJoystick::InputVector(), Vec2());
 }
 
