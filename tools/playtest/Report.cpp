@@ -109,6 +109,21 @@ std::string DescribeState() {
     return text;
 }
 
+std::string PurseJson(const Purse& purse) {
+    return fmt::format("{{\"earned\": {}, \"spent\": {}}}", purse.earned, purse.spent);
+}
+
+std::string FightJson(const BossFight& fight) {
+    return fmt::format("{{\"name\": \"{}\", \"seconds\": {:.1f}, \"mission\": {}, \"rank\": {}}}", fight.id,
+                       fight.seconds, fight.mission, fight.rank);
+}
+
+/// Earned, and the part of it spent.
+std::string Describe(const Purse& purse) {
+    return fmt::format("{} earned, {:.0f}% spent", purse.earned,
+                       purse.earned == 0 ? 0.0 : 100.0 * purse.spent / purse.earned);
+}
+
 }  // namespace
 
 Counts Counts::Now(double minute) {
@@ -174,6 +189,9 @@ Report Report::Of(const Session& session) {
     report.gameMinutes = session.Minutes();
     report.longestMissionMinutes = session.LongestMissionMinutes();
     report.deaths = session.Deaths();
+    report.dna = session.Dna();
+    report.meat = session.Meat();
+    report.bossFights = session.BossFights();
     report.errorLines = session.ErrorLines();
     report.stateHash = fmt::format("{:016x}", Digest(DescribeState()));
     return report;
@@ -182,10 +200,11 @@ Report Report::Of(const Session& session) {
 std::string Report::ToJson() const {
     return fmt::format(
         "{{\"missions_done\": {}, \"missions_total\": {}, \"rank\": {}, \"player_level\": {}, \"areas_unlocked\": {}, "
-        "\"game_minutes\": {:.2f}, \"longest_mission_minutes\": {:.2f}, \"deaths\": {}, \"error_lines\": {}, "
-        "\"state_hash\": \"{}\", \"growing\": [{}], \"counts\": [{}]}}\n",
+        "\"game_minutes\": {:.2f}, \"longest_mission_minutes\": {:.2f}, \"deaths\": {}, \"dna\": {}, \"meat\": {}, "
+        "\"boss_fights\": [{}], \"error_lines\": {}, \"state_hash\": \"{}\", \"growing\": [{}], \"counts\": [{}]}}\n",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash,
+        PurseJson(dna), PurseJson(meat), fmt::join(bossFights | std::views::transform(FightJson), ", "), errorLines,
+        stateHash,
         fmt::join(growing | std::views::transform([](const std::string& name) { return fmt::format("\"{}\"", name); }),
                   ", "),
         fmt::join(counts | std::views::transform(&Counts::ToJson), ",\n"));
@@ -194,9 +213,11 @@ std::string Report::ToJson() const {
 std::string Report::Summary() const {
     return fmt::format(
         "{} of {} missions, rank {}, level {}, {} areas, {:.2f} game minutes (longest mission {:.2f}), "
-        "{} deaths, {} error lines, state {}, growing: {}\ncounts at the start: {}\ncounts at the end:   {}",
+        "{} deaths, DNA {}, meat {}, {} error lines, state {}, growing: {}\ncounts at the start: {}\n"
+        "counts at the end:   {}",
         missionsDone, missionsTotal, rank, playerLevel, areasUnlocked, gameMinutes, longestMissionMinutes, deaths,
-        errorLines, stateHash, growing.empty() ? "nothing" : fmt::format("{}", fmt::join(growing, ", ")),
+        Describe(dna), Describe(meat), errorLines, stateHash,
+        growing.empty() ? "nothing" : fmt::format("{}", fmt::join(growing, ", ")),
         counts.empty() ? "" : counts.front().ToJson(), counts.empty() ? "" : counts.back().ToJson());
 }
 

@@ -55,6 +55,9 @@ struct Report {
     double gameMinutes = 0;
     double longestMissionMinutes = 0;
     int deaths = 0;
+    Purse dna;
+    Purse meat;
+    std::vector<BossFight> bossFights;
     int errorLines = 0;
     /// A digest of the saved progress and of where the swarm and the enemies stand: runs of the same seed and input
     /// give the same one.

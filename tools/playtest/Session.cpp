@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/progression/IArea.h"
+#include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IMissionService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmService.h"
@@ -77,6 +78,13 @@ void Session::Start() {
     for (int frame = 0; frame < SPLASH_SECONDS * 60; ++frame) _application->Step(FRAME);
     auto& event = Service<IEvent>();
     ListenToEvent(&event, EEventType::OnLeaderDie, Bind(&_owner, [this] { ++_deaths; }));
+    ListenToEvent(&event, EEventType::OnCurrencyValueChanged, Bind(&_owner, [this](ECurrencyType currency, int change) {
+        Purse& purse = currency == ECurrencyType::DNA ? _dna : _meat;
+        (change > 0 ? purse.earned : purse.spent) += std::abs(change);
+    }));
+    ListenToEvent(&event, EEventType::OnEnemyDied, Bind(&_owner, [this](Ref<IEnemy> enemy) {
+        if (enemy->IsBoss()) OnBossDied(*enemy);
+    }));
     ListenToEvent(&event, EEventType::OnAreaUnlocked, Bind(&_owner, [this](Ref<IArea> area) {
         TakeScreenshot(fmt::format("area{}", static_cast<int>(area->Area())));
     }));
@@ -141,6 +149,7 @@ void Session::Notice() {
         AnnounceMission();
     }
     AnnounceGrowth();
+    WatchBosses();
     if (!_options.screenshots) return;
 
     if (Service<IMissionService>().GetCurrentMissionTitle()) TakeScreenshot(fmt::format("mission{}", missionIndex + 1));
@@ -163,6 +172,33 @@ void Session::Notice() {
             TakeScreenshot("boss-" + enemy->Data().ID());
         }
     }
+}
+
+/// Notes when each kind of boss that is yet to be beaten is first bitten. A boss that has healed whole since was only
+/// grazed in passing, and its fight begins at the next bite.
+void Session::WatchBosses() {
+    for (const Ref<IEnemy>& enemy : All<IEnemy>()) {
+        if (!enemy->IsBoss() || enemy->IsDead()) continue;
+        const std::string& id = enemy->Data().ID();
+        if (enemy->CurrentHealth() >= static_cast<float>(enemy->Data().MaxHealth())) {
+            _bossBitten.erase(id);
+        } else if (std::ranges::find(_bossFights, id, &BossFight::id) == _bossFights.end()) {
+            _bossBitten.try_emplace(id, Engine::Time::Now());
+        }
+    }
+}
+
+void Session::OnBossDied(const IEnemy& boss) {
+    const auto bitten = _bossBitten.find(boss.Data().ID());
+    if (bitten == _bossBitten.end()) return;
+    const BossFight fight{.id = bitten->first,
+                          .seconds = Engine::Time::Now() - bitten->second,
+                          .mission = Service<IMissionService>().GetMissionIndex() + 1,
+                          .rank = Service<ISwarmService>().GetHighestAntInGrids()};
+    _bossBitten.erase(bitten);
+    _bossFights.push_back(fight);
+    fmt::print("[{:6.2f} min] {} fell after {:.0f} s of fighting, at rank {} in mission {}\n", Minutes(), fight.id,
+               fight.seconds, fight.rank, fight.mission);
 }
 
 /// Once for each thing, named after it.
