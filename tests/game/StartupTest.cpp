@@ -143,8 +143,11 @@ TEST_F(StartupTest, ALevelWithoutAScreenStackRefusesToStartRatherThanHalfStartin
     auto& level = SceneObject::Create("Level").AddComponent<Managements::Core::LevelStartup>();
     level.Initialize(services);
     bool isDone = false;
-    EXPECT_THAT([&] { level.Setup({&level, [&](Services::Abstraction::ILevel&) { isDone = true; }}); },
-                testing::ThrowsMessage<Engine::NullReferenceError>(HasSubstr("has no screen stack")));
+    EXPECT_THAT(
+        [&] {
+            level.Setup({&level, [&](Services::Abstraction::ILevel&) { isDone = true; }});
+        },
+        testing::ThrowsMessage<Engine::NullReferenceError>(HasSubstr("has no screen stack")));
     EXPECT_FALSE(isDone);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/core/Codec.h"
 

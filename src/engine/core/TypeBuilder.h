@@ -68,8 +68,8 @@ public:
 
     /// The same for a number that content must keep from `least` to `most`; one outside is a content error.
     template <class Value, class Class>
-    requires std::is_arithmetic_v<Value>
     TypeBuilder& Field(std::string_view name, Value Class::*member, Value least, Value most) {
+        static_assert(std::is_arithmetic_v<Value>, "Only a number has a range");
         return Add(new Detail::RangedField<T, Value>(name, member, least, most));
     }
 

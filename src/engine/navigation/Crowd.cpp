@@ -9,9 +9,9 @@ namespace Engine {
 
 namespace {
 
-constexpr float CELL_SIZE = 0.4f;      ///< Metres, unless an agent is too wide for it.
+constexpr float CELL_SIZE = 0.4f;        ///< Metres, unless an agent is too wide for it.
 constexpr float MOST_CELLS_ACROSS = 16;  ///< That an agent's square covers; bounds the grid's memory whatever its size.
-constexpr int MAX_NEIGHBOURS = 32;  ///< Keeps the cost linear however dense the crowd.
+constexpr int MAX_NEIGHBOURS = 32;       ///< Keeps the cost linear however dense the crowd.
 
 constexpr float FIRMNESS = 30;      ///< The weight of a complete overlap; an agent's own wish weighs 1.
 constexpr float PARTING_RATE = 10;  ///< The part of an overlap that two agents want to undo, per second.
