@@ -1,7 +1,7 @@
+#include "engine/core/Jobs.h"
 #include "frame/Prelude.h"
 #include "frame/container/ServiceCollection.h"
 #include "frame/container/ServiceCollectionEnumerator.h"
-#include "engine/core/Jobs.h"
 #include "support/EngineTest.h"
 
 namespace Bakery {
@@ -61,7 +61,8 @@ struct BrokenOven final : Object, IOven {
 struct Kneader final : Object {
     Kneader() {
         kneading = Engine::Jobs::Run([] {
-            for (int wait = 0; wait < 200 && !isReleased; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int wait = 0; wait < 200 && !isReleased; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return isReleased.load();
         });
     }

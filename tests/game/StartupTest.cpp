@@ -118,6 +118,8 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         std::string json;
         std::string reason;
     } cases[] = {
+        {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
+         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0 to 20, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
@@ -141,8 +143,11 @@ TEST_F(StartupTest, ALevelWithoutAScreenStackRefusesToStartRatherThanHalfStartin
     auto& level = SceneObject::Create("Level").AddComponent<Managements::Core::LevelStartup>();
     level.Initialize(services);
     bool isDone = false;
-    EXPECT_THAT([&] { level.Setup({&level, [&](Services::Abstraction::ILevel&) { isDone = true; }}); },
-                testing::ThrowsMessage<Engine::NullReferenceError>(HasSubstr("has no screen stack")));
+    EXPECT_THAT(
+        [&] {
+            level.Setup({&level, [&](Services::Abstraction::ILevel&) { isDone = true; }});
+        },
+        testing::ThrowsMessage<Engine::NullReferenceError>(HasSubstr("has no screen stack")));
     EXPECT_FALSE(isDone);
 }
 

@@ -8,13 +8,16 @@
 namespace {
 
 thread_local std::size_t allocations = 0;
+thread_local std::size_t allocatedBytes = 0;
 thread_local AllocationRecorder* recorder = nullptr;
 
 }  // namespace
 
-AllocationCounter::AllocationCounter() : _start(allocations) {}
+AllocationCounter::AllocationCounter() : _start(allocations), _startBytes(allocatedBytes) {}
 
 std::size_t AllocationCounter::Count() const { return allocations - _start; }
+
+std::size_t AllocationCounter::Bytes() const { return allocatedBytes - _startBytes; }
 
 AllocationRecorder::AllocationRecorder() {
     if (recorder != nullptr) throw std::logic_error("This thread is being recorded already");
@@ -39,6 +42,7 @@ void AllocationRecorder::Record(void* address) {
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
+    allocatedBytes += size;
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (recorder != nullptr && memory != nullptr) recorder->Record(memory);
     return memory;

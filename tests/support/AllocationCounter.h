@@ -10,9 +10,12 @@ public:
     AllocationCounter();
 
     std::size_t Count() const;
+    /// What those uses asked for, together.
+    std::size_t Bytes() const;
 
 private:
     std::size_t _start;
+    std::size_t _startBytes;
 };
 
 /// Remembers where the calling thread's uses of `new` put their objects, in order, while it lives. One at a time.

@@ -1,7 +1,6 @@
 #include "playtest/Stick.h"
 
 #include "engine/canvas/EventSystem.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "frame/common/VectorExtensions.h"
@@ -42,11 +41,10 @@ void Stick::SteerAlong(const Vec3& from, const Vec3& goal) {
         Push(goal - from);
         return;
     }
-    Engine::NavMeshPath path;
-    Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, path);
+    Engine::NavMesh::CalculatePath(from, goal, Engine::NavMesh::ALL_AREAS, _path);
     const auto next =
-        std::ranges::find_if(path.Corners, [&](const Vec3& corner) { return DistanceXZ(corner, from) > 0.3f; });
-    Push((next != path.Corners.end() ? *next : goal) - from);
+        std::ranges::find_if(_path.Corners, [&](const Vec3& corner) { return DistanceXZ(corner, from) > 0.3f; });
+    Push((next != _path.Corners.end() ? *next : goal) - from);
 }
 
 }  // namespace Playtest

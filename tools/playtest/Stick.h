@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace Playtest {
 
@@ -18,6 +19,7 @@ public:
 
 private:
     bool _isHeld = false;
+    Engine::NavMeshPath _path;  ///< Kept, so that steering allocates nothing in a frame that is counted.
 };
 
 }  // namespace Playtest

@@ -26,7 +26,7 @@ constexpr int MAX_COPIES = 6;
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 /// The sound library and the ALSA library under it each tell why no device opens, in ten lines between them; the
-/// one line of `Open` says all that a player needs. Someone who sets the sound library's log level still gets its lines.
+/// one line of `Open` says all that a player needs. A log level set for the sound library still holds.
 void QuietenTheSoundLibraries() {
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     // The sound library loads ALSA by this name, and so finds it loaded already, with its handler set.

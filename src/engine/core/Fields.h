@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Codec.h"
 
@@ -14,7 +17,7 @@ template <class Value>
 requires(Codec<Value>::CHANNELS > 0) inline constexpr int CHANNELS_OF<Value> = Codec<Value>::CHANNELS;
 
 template <class Owner, class Value>
-class MemberField final : public FieldInfo {
+class MemberField : public FieldInfo {
 public:
     MemberField(std::string_view name, Value Owner::*member) : FieldInfo(name), _member(member) {}
 
@@ -31,11 +34,34 @@ public:
         if constexpr (CHANNELS_OF<Value> != 0) In(owner) = Codec<Value>::FromChannels(channels);
     }
 
-private:
+protected:
     Value& In(void* owner) const { return static_cast<Owner*>(owner)->*_member; }
     const Value& In(const void* owner) const { return static_cast<const Owner*>(owner)->*_member; }
 
+private:
     Value Owner::*_member;
+};
+
+/// A number that content must keep within bounds, as one that sizes memory or work must be.
+template <class Owner, class Value>
+class RangedField final : public MemberField<Owner, Value> {
+public:
+    RangedField(std::string_view name, Value Owner::*member, Value least, Value most)
+        : MemberField<Owner, Value>(name, member), _least(least), _most(most) {}
+
+    void Read(void* owner, const JsonReader& json) const override {
+        Value value{};
+        Codec<Value>::Read(json, value);
+        // Written so that a number that is not a number is refused too.
+        if (!(value >= _least && value <= _most)) {
+            throw std::out_of_range(fmt::format("expected a number from {} to {}, found {}", _least, _most, value));
+        }
+        this->In(owner) = value;
+    }
+
+private:
+    Value _least;
+    Value _most;
 };
 
 template <class Owner, class Getter, class Setter>

@@ -66,6 +66,13 @@ public:
         return Add(new Detail::MemberField<T, Value>(name, member));
     }
 
+    /// The same for a number that content must keep from `least` to `most`; one outside is a content error.
+    template <class Value, class Class>
+    TypeBuilder& Field(std::string_view name, Value Class::*member, Value least, Value most) {
+        static_assert(std::is_arithmetic_v<Value>, "Only a number has a range");
+        return Add(new Detail::RangedField<T, Value>(name, member, least, most));
+    }
+
     /// The same through accessors. The setter runs before the object wakes, and may refuse with a `std::logic_error`.
     template <class Getter, class Setter>
     TypeBuilder& Field(std::string_view name, Getter getter, Setter setter) {

@@ -1,6 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 
@@ -8,8 +9,9 @@ namespace Engine {
 
 namespace {
 
-constexpr float CELL_SIZE = 0.4f;
-constexpr int MAX_NEIGHBOURS = 32;  ///< Keeps the cost linear however dense the crowd.
+constexpr float CELL_SIZE = 0.4f;        ///< Metres, unless an agent is too wide for it.
+constexpr float MOST_CELLS_ACROSS = 16;  ///< That an agent's square covers; bounds the grid's memory whatever its size.
+constexpr int MAX_NEIGHBOURS = 32;       ///< Keeps the cost linear however dense the crowd.
 
 constexpr float FIRMNESS = 30;      ///< The weight of a complete overlap; an agent's own wish weighs 1.
 constexpr float PARTING_RATE = 10;  ///< The part of an overlap that two agents want to undo, per second.
@@ -21,11 +23,11 @@ Vec3 PartingOfTwins(std::ptrdiff_t self, std::ptrdiff_t other) {
     return Vec3(std::cos(angle), 0, std::sin(angle)) * (self < other ? 1.0f : -1.0f);
 }
 
-glm::ivec2 CellOf(const Vec3& point) {
-    return {static_cast<int>(std::floor(point.x / CELL_SIZE)), static_cast<int>(std::floor(point.z / CELL_SIZE))};
-}
-
 }  // namespace
+
+glm::ivec2 Crowd::CellOf(const Vec3& point) const {
+    return {static_cast<int>(std::floor(point.x / _cellSize)), static_cast<int>(std::floor(point.z / _cellSize))};
+}
 
 Crowd::Crowd() { Application::Current().Schedule(Phase::Navigation, {this, &Crowd::Update}); }
 
@@ -57,16 +59,21 @@ void Crowd::Gather() {
         const bool canMove = isOnMesh && !agent->_isStopped && agent->_speed > 0;
         if (!canMove) agent->Halt();
         if (!isOnMesh) continue;
-        const float radius = std::abs(agent->_radius * agent->GetTransform().WorldScale().x);
+        float radius = std::abs(agent->_radius * agent->GetTransform().WorldScale().x);
+        if (!std::isfinite(radius)) radius = 0;
         _bodies.push_back({agent->_lastPosition, agent->_velocity, radius, agent->_priority, canMove, agent});
     }
 }
 
 void Crowd::FillGrid() {
+    // The cells grow with the widest agent, so that no square covers more than so many of them.
+    float widest = 0;
+    for (const Body& body : _bodies) widest = std::max(widest, 2 * body.radius);
+    _cellSize = std::max(CELL_SIZE, widest / MOST_CELLS_ACROSS);
     // As many entries as the squares could ever cover, so that a crowd that only moves never allocates.
     std::size_t most = 0;
     for (const Body& body : _bodies) {
-        const auto across = static_cast<std::size_t>(std::floor(2 * body.radius / CELL_SIZE)) + 2;
+        const auto across = static_cast<std::size_t>(std::floor(2 * body.radius / _cellSize)) + 2;
         most += across * across;
     }
     _entries.reserve(most);

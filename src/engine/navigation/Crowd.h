@@ -45,6 +45,7 @@ private:
     void Update();
     void Gather();
     void FillGrid();
+    glm::ivec2 CellOf(const Vec3& point) const;
     std::size_t BucketOf(glm::ivec2 cell) const;
     Vec3 GiveWay(const Body& body, const Vec3& wish, float seconds) const;
 
@@ -52,6 +53,7 @@ private:
     std::vector<Body> _bodies;
     std::vector<int> _buckets;  ///< The first entry of each bucket's chain, or -1.
     std::vector<Entry> _entries;
+    float _cellSize = 0;  ///< Metres; of this frame's grid.
 };
 
 }  // namespace Engine

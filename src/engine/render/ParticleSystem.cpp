@@ -38,7 +38,10 @@ Vec3 DrawHeading(const ParticleEmitter& emitter, RandomSequence& random) {
 
 void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
     using E = ParticleEmitter;
-    type.Field("sprite", &E::sprite).Field("delay", &E::delay).Field("burst", &E::burst).Field("rate", &E::rate);
+    // Each particle lives in a buffer of the system, so that a number in content cannot exhaust memory.
+    constexpr int MOST_AT_ONCE = 10'000;
+    type.Field("sprite", &E::sprite).Field("delay", &E::delay).Field("burst", &E::burst, 0, MOST_AT_ONCE);
+    type.Field("rate", &E::rate, 0.0f, static_cast<float>(MOST_AT_ONCE));
     type.Field("duration", &E::duration).Field("lifetime", &E::lifetime).Field("offset", &E::offset);
     type.Field("radius", &E::radius).Field("direction", &E::direction).Field("spread", &E::spread);
     type.Field("speed", &E::speed).Field("drag", &E::drag).Field("gravity", &E::gravity).Field("facing", &E::facing);

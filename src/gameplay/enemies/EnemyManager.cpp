@@ -14,11 +14,13 @@ namespace Managements::Gameplay::Enemy {
 namespace {
 
 constexpr int BOSS_WAIT_PER_DEFEAT = 45;  ///< Seconds.
+constexpr int MOST_OF_A_KIND = 100;       ///< Enemies of one template that a manager keeps alive.
 
 }  // namespace
 
 void EnemyManager::EnemyTypeConfig::Describe(TypeBuilder<EnemyTypeConfig>& type) {
-    type.Field("template", &EnemyTypeConfig::enemyTemplate).Field("maxCount", &EnemyTypeConfig::maxCount);
+    type.Field("template", &EnemyTypeConfig::enemyTemplate)
+        .Field("maxCount", &EnemyTypeConfig::maxCount, 0, MOST_OF_A_KIND);
 }
 
 void EnemyManager::EnemyCountPerLevel::Describe(TypeBuilder<EnemyCountPerLevel>& type) {

@@ -10,12 +10,18 @@ namespace Managements::Gameplay {
 
 namespace ViewPool = Engine::ViewPool;
 
+namespace {
+
+constexpr int MOST_BARS = 1000;  ///< Made in advance.
+
+}  // namespace
+
 void ProgressBarPool::Describe(TypeBuilder<ProgressBarPool>& type) {
     type.Field("_progressBarTemplate", &ProgressBarPool::_progressBarTemplate)
         .Field("_bodyPartProgressBarTemplate", &ProgressBarPool::_bodyPartProgressBarTemplate)
         .Field("_bitingProgressBarUITemplate", &ProgressBarPool::_bitingProgressBarUITemplate)
         .Field("_progressBarUIResource", &ProgressBarPool::_progressBarUIResource)
-        .Field("_poolSize", &ProgressBarPool::_poolSize)
+        .Field("_poolSize", &ProgressBarPool::_poolSize, 0, MOST_BARS)
         .Field("_pool", &ProgressBarPool::_pool)
         .Method("Initialization", &ProgressBarPool::Initialization);
 }

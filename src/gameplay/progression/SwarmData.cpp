@@ -4,13 +4,20 @@
 
 namespace Services::Data::AntStat {
 
+namespace {
+
+constexpr int MOST_FOLLOWERS = 1000;  ///< In a swarm of one rank; each is an agent, a body and a slot.
+constexpr float MOST_SIZE = 20;       ///< A multiple of an ant's size, which sizes the crowd's grid.
+
+}  // namespace
+
 void SwarmData::Describe(TypeBuilder<SwarmData>& type) {
     type.Field("Level", &SwarmData::Level)
         .Field("Sprite", &SwarmData::Sprite)
-        .Field("Count", &SwarmData::Count)
+        .Field("Count", &SwarmData::Count, 0, MOST_FOLLOWERS)
         .Field("Health", &SwarmData::Health)
         .Field("CarrySize", &SwarmData::CarrySize)
-        .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti)
+        .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti, 0.0f, MOST_SIZE)
         .Field("XpReward", &SwarmData::XpReward);
 }
 

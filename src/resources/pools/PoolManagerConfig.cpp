@@ -21,7 +21,7 @@ Component& SiblingOfClass(const Ref<Component>& component, const std::string& na
 }  // namespace
 
 void ComponentPoolData::Describe(TypeBuilder<ComponentPoolData>& type) {
-    type.Field("_poolCount", &ComponentPoolData::PoolCount)
+    type.Field("_poolCount", &ComponentPoolData::PoolCount, 0, MOST_IN_ADVANCE)
         .Shorthand("_component", &ComponentPoolData::SetTemplate)
         .Shorthand("_class", &ComponentPoolData::SetClass);
 }
@@ -30,7 +30,7 @@ void ComponentPoolData::SetTemplate(Ref<SceneObject> root) { Component = FirstCo
 void ComponentPoolData::SetClass(const std::string& name) { Component = SiblingOfClass(Component, name); }
 
 void BehaviourPoolData::Describe(TypeBuilder<BehaviourPoolData>& type) {
-    type.Field("_poolCount", &BehaviourPoolData::PoolCount)
+    type.Field("_poolCount", &BehaviourPoolData::PoolCount, 0, MOST_IN_ADVANCE)
         .Shorthand("_behavior", &BehaviourPoolData::SetTemplate)
         .Shorthand("_class", &BehaviourPoolData::SetClass);
 }

@@ -8,11 +8,13 @@
 
 namespace Korvane::PoolDomain::Data {
 
-// `PoolCount` is the number of copies that are made in advance.
+// `PoolCount` is the number of copies that are made in advance, at most `MOST_IN_ADVANCE`.
+inline constexpr int MOST_IN_ADVANCE = 10'000;
 
 struct ObjectPoolData {
     static void Describe(TypeBuilder<ObjectPoolData>& type) {
-        type.Field("_poolCount", &ObjectPoolData::PoolCount).Field("_template", &ObjectPoolData::Template);
+        type.Field("_poolCount", &ObjectPoolData::PoolCount, 0, MOST_IN_ADVANCE)
+            .Field("_template", &ObjectPoolData::Template);
     }
 
     int PoolCount = 0;
@@ -48,7 +50,8 @@ private:
 
 struct ClassPoolData {
     static void Describe(TypeBuilder<ClassPoolData>& type) {
-        type.Field("_poolCount", &ClassPoolData::PoolCount).Field("_classType", &ClassPoolData::ClassType);
+        type.Field("_poolCount", &ClassPoolData::PoolCount, 0, MOST_IN_ADVANCE)
+            .Field("_classType", &ClassPoolData::ClassType);
     }
 
     int PoolCount = 0;

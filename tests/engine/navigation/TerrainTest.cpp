@@ -186,6 +186,18 @@ TEST_F(TerrainTest, ASwarmSentIntoABigAgentShovesItAsideWithoutOverlapping) {
     EXPECT_GT(nearest, 1.15f) << "they touch at 1.22";
 }
 
+TEST_F(TerrainTest, AnAgentOfAnyWidthKeepsTheCrowdsGridSmall) {
+    const std::vector<NavMeshAgent*> swarm = AddSwarm();
+    StepFrames();
+    Spawn(R"({"scale": 300, "components": {"NavMeshAgent": {"radius": 1}}})");
+    const AllocationCounter allocations;
+    StepFrames(2);
+    EXPECT_LT(allocations.Bytes(), 1U << 20);
+    for (NavMeshAgent* agent : swarm) agent->SetDestination(NESTS[0]);
+    StepSeconds(1);
+    EXPECT_GT(TopSpeed(swarm), 1) << "the others still walk";
+}
+
 TEST_F(TerrainTest, AControllerDrivenAtRandomStaysOnTheGroundAndNeverSticks) {
     SceneObject& object =
         Spawn(R"({"components": {"CharacterController": {"radius": 0.25, "height": 0.5, "center": [0, 0.25, 0]}}})");
