@@ -261,7 +261,7 @@ TEST_F(HudScreensTest, FlyInsNeverRestOnTheLeader) {
         StepFrames();
     }
     ASSERT_GT(seen, 0);
-    EXPECT_GT(nearest, 0.09f * static_cast<float>(Engine::Screen::Height()));
+    EXPECT_GT(nearest, 0.14f * static_cast<float>(Engine::Screen::Height()));
 }
 
 TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {

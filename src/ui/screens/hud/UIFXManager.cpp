@@ -9,8 +9,9 @@ namespace UI::Screen::HUD {
 
 namespace {
 
-/// How far from the leader an icon keeps, as a share of the screen's height.
-constexpr float LEADER_CLEARANCE = 0.1f;
+/// How far from the leader an icon keeps, as a share of the screen's height: far enough for the swollen DNA icon
+/// and the amount below it.
+constexpr float LEADER_CLEARANCE = 0.15f;
 /// The leader's middle, above the point where it stands.
 constexpr Vec3 LEADER_MIDDLE{0, 0.5f, 0};
 
