@@ -207,6 +207,38 @@ TEST_F(EnemyTest, ABossComesBackStrongerAfterItsCountdownAndStaysSoAfterARelaunc
     EXPECT_THAT(bar(), ElementsAre("Lvl. 3", "7", "9"));
 }
 
+TEST_F(EnemyTest, ABossCountdownRisesClearOfTheLeaderThatStandsInTheLair) {
+    KeepOnly("BossLadybird", R"("MaxHealth": 100, "DnaReward": 7, "MeatCount": 9)", R"(, "_isBoss": true)");
+    Start();
+    Kill();
+    Chew(30);
+    const auto countdowns = All<Enemy::EnemyBossReSpawnTimer>();
+    ASSERT_THAT(countdowns, SizeIs(1));
+    const Transform& plate = *countdowns[0]->GetTransform().Find("Plate");
+    const auto covered = [&] {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(plate);
+        const Vec2 one(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(rect.GetRect().min, 0, 1)));
+        const Vec2 other(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(rect.GetRect().Max(), 0, 1)));
+        return std::ranges::any_of(std::array{0.2f, 0.5f, 0.8f}, [&](float height) {
+            const Vec2 leader(camera.WorldToScreenPoint(Leader().Position() + Vec3(0, height, 0)));
+            return glm::all(glm::greaterThanEqual(leader, glm::min(one, other))) &&
+                   glm::all(glm::lessThanEqual(leader, glm::max(one, other)));
+        });
+    };
+    // In the lair's middle, and beyond it, where the countdown's plate stands between the camera and the leader.
+    const Vec3 lair = countdowns[0]->GetTransform().Parent()->Position();
+    for (const Vec3& side : {Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(0.5f, 0, 1.7f), Vec3(0, 0, 2.5f)}) {
+        Leader().SetPosition(lair + side);
+        StepSeconds(1.5f);
+        EXPECT_FALSE(covered()) << side.x << ", " << side.z;
+    }
+    // Away from the lair it comes back down to where it shows.
+    Leader().SetPosition(lair + Vec3(0, 0, -12));
+    StepSeconds(2);
+    EXPECT_NEAR(countdowns[0]->GetTransform().LocalPosition().y, 1.7f, 0.01f);
+}
+
 TEST_F(EnemyTest, TheBossBarStaysOnScreenAndClearOfTheHudWhileTheCameraIsCloseOnTheFight) {
     KeepOnly("BossLadybird", R"("MaxHealth": 100000, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
              R"(, "_isBoss": true)");

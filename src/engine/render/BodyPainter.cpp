@@ -32,9 +32,14 @@ Gl::Geometry ToGeometry(const Mesh& mesh) {
     return geometry;
 }
 
+/// Marks in the stencil what a body that shows through covers. Outline groups take the other bits.
+constexpr GLuint SEE_THROUGH_BIT = 0x80;
+constexpr GLuint OUTLINE_BITS = 0x7F;
+
 /// What the bodies of one call must share, besides their mesh.
 auto StateOf(const DrawList::Body& body) {
-    return std::tuple(body.look.isTransparent, body.look.outlineThickness > 0, body.look.stencil, body.jointCount);
+    return std::tuple(body.look.isTransparent, body.look.outlineThickness > 0, body.look.stencil,
+                      body.look.ShowsThrough(), body.jointCount);
 }
 
 }  // namespace
@@ -64,14 +69,16 @@ void BodyPainter::Prepare(const DrawList& list) {
     UploadTexels();
 }
 
-void BodyPainter::PaintOpaque() const {
+void BodyPainter::PaintOpaque(bool showingThrough) const {
     MeshShaders::Use(_bodies, _list->view);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Run& run : _runs) {
         const Look& look = run.first.body->look;
         if (look.isTransparent) break;
-        look.stencil != 0 ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, look.stencil, 0xFF);
+        if (look.ShowsThrough() != showingThrough) continue;
+        const GLuint mark = static_cast<GLuint>(look.stencil) | (look.ShowsThrough() ? SEE_THROUGH_BIT : 0);
+        mark != 0 ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(mark), 0xFF);
         Draw(_bodies, run);
     }
     glDisable(GL_STENCIL_TEST);
@@ -85,11 +92,30 @@ void BodyPainter::PaintOutlines() const {
     for (const Run& run : _runs) {
         const Look& look = run.first.body->look;
         if (look.outlineThickness == 0 || look.isTransparent) continue;
-        glStencilFunc(look.stencil != 0 ? GL_NOTEQUAL : GL_ALWAYS, look.stencil, 0xFF);
+        glStencilFunc(look.stencil != 0 ? GL_NOTEQUAL : GL_ALWAYS, look.stencil, OUTLINE_BITS);
         Draw(_outlines, run);
     }
     glDisable(GL_STENCIL_TEST);
     glCullFace(GL_BACK);
+}
+
+void BodyPainter::PaintSeeThrough() const {
+    const auto showsThrough = [](const Run& run) { return run.first.body->look.ShowsThrough(); };
+    if (std::ranges::none_of(_runs, showsThrough)) return;
+    MeshShaders::Use(_silhouettes, _list->view);
+    // Only behind what is nearer, where the body itself does not show, and once: each pixel that it takes is marked.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, static_cast<GLint>(SEE_THROUGH_BIT), SEE_THROUGH_BIT);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(SEE_THROUGH_BIT);
+    for (const Run& run : _runs) {
+        if (showsThrough(run)) Draw(_silhouettes, run);
+    }
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void BodyPainter::PaintTransparent() const {
@@ -109,6 +135,7 @@ void BodyPainter::AppendTexels(const DrawList::Body& body) {
     _texels.push_back(look.tint.ToVec4());
     _texels.push_back(look.hitColor.WithAlpha(look.hitBlend).ToVec4());
     _texels.push_back(look.outlineColor.WithAlpha(look.outlineThickness).ToVec4());
+    _texels.push_back(look.seeThroughColor.ToVec4());
     for (const Mat4& joint : std::span(_list->joints).subspan(body.firstJoint, body.jointCount)) {
         for (int row = 0; row < 3; ++row)
             _texels.emplace_back(joint[0][row], joint[1][row], joint[2][row], joint[3][row]);

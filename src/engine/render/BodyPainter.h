@@ -12,8 +12,12 @@ class BodyPainter {
 public:
     /// Comes first in a frame. The list must stay as it is until the others have run.
     void Prepare(const DrawList& list);
-    void PaintOpaque() const;
+    /// Bodies that show through come after everything else that is opaque, so that what they mark in the stencil is
+    /// what shows of them.
+    void PaintOpaque(bool showingThrough) const;
     void PaintOutlines() const;
+    /// Where something else hides a body that shows through, its silhouette; once over each pixel. Blending must be on.
+    void PaintSeeThrough() const;
     /// From the back to the front.
     void PaintTransparent() const;
 
@@ -43,6 +47,7 @@ private:
 
     Gl::Program _bodies = MeshShaders::Bodies();
     Gl::Program _outlines = MeshShaders::Outlines();
+    Gl::Program _silhouettes = MeshShaders::Silhouettes();
     std::unordered_map<const Mesh*, UploadedMesh> _meshes;
     int _uploadCount = 0;
     std::optional<Gl::Texture> _texture;

@@ -18,10 +18,14 @@ struct Look {
     Color outlineColor;
     float outlineThickness = 0;  ///< 0 if no outline shows.
     int stencil = 0;
+    Color seeThroughColor{1, 1, 1, 0};  ///< Clear if the body does not show through what hides it.
     bool isTransparent = false;
 
+    bool ShowsThrough() const { return seeThroughColor.a > 0 && !isTransparent; }
     /// Whether a mesh looks just as it is painted.
-    bool IsPlain() const { return tint == Color() && hitBlend == 0 && outlineThickness == 0 && !isTransparent; }
+    bool IsPlain() const {
+        return tint == Color() && hitBlend == 0 && outlineThickness == 0 && !isTransparent && !ShowsThrough();
+    }
 };
 
 /// All that the renderers want drawn in one frame. It is filled anew for each, and keeps its memory.

@@ -140,13 +140,15 @@ void Graphics::DrawWorld(const Camera& camera, const Rect& picture) {
 
     Clear(camera.BackgroundColor());
     BeginOpaquePass(Pixels(picture));
-    bodies.PaintOpaque();
+    bodies.PaintOpaque(false);
     props.Paint(list);
+    bodies.PaintOpaque(true);
     bodies.PaintOutlines();
     if (Lighting::Get().Skybox) effects.PaintSky(list.view);
 
     BeginBlendedPass(Pixels(picture));
     effects.PaintShadows(list);
+    bodies.PaintSeeThrough();
     bodies.PaintTransparent();
     effects.PaintQuads(list, atlas);
     Log::Guard([this] { DrawingInWorld(_device->list.view); });

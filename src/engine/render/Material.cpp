@@ -24,6 +24,7 @@ Shader MakeLitShader() {
     shader.defaults.SetFloat(OUTLINE_THICKNESS, 0.045f);
     shader.defaults.SetColor(OUTLINE_COLOR, {1, 1, 1, 0});
     shader.defaults.SetInt(STENCIL, 1);
+    shader.defaults.SetColor(SEE_THROUGH_COLOR, {1, 1, 1, 0});
     return shader;
 }
 

@@ -43,7 +43,8 @@ struct Shader {
     /// - "_Color" tints. With "_Surface" 1, or a render queue from 3000 on, its alpha lets what is behind show.
     /// - "_HitBlend" from 0 to 1 blends towards "_HitColor".
     /// - "_OutlineThickness" is the width in units of a line around the body, which shows once "_OutlineColor" is no
-    ///   longer clear. A "_Stencil" from 1 to 255 keeps the line to the silhouette of all bodies with that number.
+    ///   longer clear. A "_Stencil" from 1 to 127 keeps the line to the silhouette of all bodies with that number.
+    /// - "_SeeThroughColor", once it is no longer clear, shows the body in that colour where something else hides it.
     static constexpr std::string_view LIT = "Lit";
     /// A gradient through "_SkyColor", "_HorizonColor" and "_GroundColor".
     static constexpr std::string_view SKY = "Sky";

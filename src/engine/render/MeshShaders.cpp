@@ -131,6 +131,19 @@ void main() {
     return {LIGHT + VERTEX + SKIN + main, FLAT_PIXEL};
 }
 
+Gl::Program Silhouettes() {
+    const char* main = R"(
+out vec4 color;
+void main() {
+    vec3 place, normal;
+    Skin(place, normal);
+    vec4 seeThrough = Texel(3);
+    color = vec4(seeThrough.rgb * seeThrough.a, seeThrough.a);
+    gl_Position = worldToClip * vec4(place, 1.0);
+})";
+    return {LIGHT + VERTEX + SKIN + main, "in vec4 color; out vec4 pixel; void main() { pixel = color; }"};
+}
+
 void Use(const Gl::Program& program, const View& view) {
     const Lighting& lighting = Lighting::Get();
     const Lighting::Gradient ambient = lighting.AmbientLight();

@@ -8,9 +8,10 @@
 namespace Engine::MeshShaders {
 
 /// The width of the texture that holds the bodies. Each takes `LOOK_TEXELS`, for its tint, its hit colour and blend,
-/// and its outline colour and thickness; and then three rows of a matrix for each joint.
+/// its outline colour and thickness, and the colour in which it shows through; and then three rows of a matrix for
+/// each joint.
 inline constexpr int BODY_TEXTURE_WIDTH = 512;
-inline constexpr int LOOK_TEXELS = 3;
+inline constexpr int LOOK_TEXELS = 4;
 
 /// Vertices in world space, lit one by one: what covers most of the screen costs least for each pixel.
 Gl::Program MattProps();
@@ -20,6 +21,8 @@ Gl::Program GlossyProps();
 Gl::Program Bodies();
 /// Bodies swollen by their outline's thickness, in its colour.
 Gl::Program Outlines();
+/// Bodies in one see-through colour, without light.
+Gl::Program Silhouettes();
 
 /// Uses the program, with that view and the world's `Lighting`.
 void Use(const Gl::Program& program, const View& view);

@@ -48,6 +48,7 @@ Look Renderer::GetLook() const {
         look.outlineThickness = value(OUTLINE_THICKNESS).r;
         look.stencil = static_cast<int>(value(STENCIL).r);
     }
+    look.seeThroughColor = value(SEE_THROUGH_COLOR);
     return look;
 }
 

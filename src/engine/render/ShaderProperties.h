@@ -12,6 +12,7 @@ inline const PropertyId HIT_COLOR("_HitColor");
 inline const PropertyId OUTLINE_THICKNESS("_OutlineThickness");
 inline const PropertyId OUTLINE_COLOR("_OutlineColor");
 inline const PropertyId STENCIL("_Stencil");
+inline const PropertyId SEE_THROUGH_COLOR("_SeeThroughColor");
 
 inline const PropertyId SKY_COLOR("_SkyColor");
 inline const PropertyId HORIZON_COLOR("_HorizonColor");

@@ -25,7 +25,9 @@ struct CameraBrain::Rig final : Subsystem {
 };
 
 void CameraFollow::Describe(TypeBuilder<CameraFollow>& type) {
-    type.Field("followOffset", &CameraFollow::_followOffset).Field("damping", &CameraFollow::_damping);
+    type.Field("followOffset", &CameraFollow::_followOffset)
+        .Field("damping", &CameraFollow::_damping)
+        .Field("lookOffset", &CameraFollow::_lookOffset);
 }
 
 void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
@@ -54,7 +56,8 @@ void VirtualCamera::OnDisable() { std::erase(CameraBrain::Rig::Get().cameras, th
 void VirtualCamera::Track(float seconds) {
     constexpr float lagLeftAfterDamping = 0.01f;
     Vec3 lag;
-    if (const Ref<CameraFollow> body = _follow ? GetComponent<CameraFollow>() : nullptr) {
+    const Ref<CameraFollow> body = GetComponent<CameraFollow>();
+    if (_follow && body) {
         const Vec3 target = _follow->Position();
         if (_trackedPoint && body->Damping() > 0) {
             lag = (*_trackedPoint - target) * std::pow(lagLeftAfterDamping, seconds / body->Damping());
@@ -63,7 +66,7 @@ void VirtualCamera::Track(float seconds) {
         GetTransform().SetPosition(*_trackedPoint + body->FollowOffset());
     }
     // The aim lags as much as the body, so that the view does not swing when the target moves sideways.
-    if (_lookAt) GetTransform().LookAt(_lookAt->Position() + lag);
+    if (_lookAt) GetTransform().LookAt(_lookAt->Position() + lag + (body ? body->LookOffset() : Vec3()));
 }
 
 void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {

@@ -14,9 +14,14 @@ public:
     void SetFollowOffset(const Vec3& offset) { _followOffset = offset; }
     /// The seconds that it takes to make up nearly all of a lag behind the target.
     float Damping() const { return _damping; }
+    /// Along the world's axes, from what the camera looks at to the point in the middle of the view: a target can so
+    /// stand off the middle, where the picture has room round it.
+    Vec3 LookOffset() const { return _lookOffset; }
+    void SetLookOffset(const Vec3& offset) { _lookOffset = offset; }
 
 private:
     Vec3 _followOffset{0, 10, -10};
+    Vec3 _lookOffset{0, 0, 0};
     float _damping = 0;
 };
 

@@ -126,6 +126,25 @@ TEST_F(DrawingTest, ABodyShowsItsPoseAndItsOwnFlashAndOutline) {
     EXPECT_EQ(CountPixels({0, 0, 1}), 0);
 }
 
+TEST_F(DrawingTest, ABodyThatShowsThroughIsSeenOnceWhereSomethingHidesItAndNowhereElse) {
+    Renderer& ant = AddAnt();
+    Renderer& cover = AddFloor();
+    cover.GetTransform().SetPosition({0, 3, 0});
+    StepFrames();
+    EXPECT_EQ(CountPixels(GREEN, 0.1f), 0);
+
+    ant.GetMaterial().SetColor(SEE_THROUGH_COLOR, {0, 1, 0, 1});
+    EXPECT_GT(CountPixels(GREEN, 0.1f), 300);
+    // Where its own parts lie one behind another, too, it blends in once.
+    ant.GetMaterial().SetColor(SEE_THROUGH_COLOR, {0, 1, 0, 0.5f});
+    EXPECT_EQ(CountPixels(GREEN, 0.1f), 0);
+    EXPECT_GT(CountPixels((WHITE + GREEN) / 2.0f, 0.1f), 300);
+
+    cover.GetTransform().SetPosition({10, 3, 0});
+    EXPECT_EQ(CountPixels((WHITE + GREEN) / 2.0f, 0.15f), 0) << "it never covers itself";
+    EXPECT_GT(CountPixels(RED, 0.5f), 300) << "and shows its own paint";
+}
+
 TEST_F(DrawingTest, ShadowsAndSeeThroughThingsBlendOverTheGround) {
     AddFloor();
     const Vec3 bare = ColorAt({});

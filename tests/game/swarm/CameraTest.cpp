@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/swarm/SwarmTest.h"
 #include "gameplay/swarm/camera/CameraFocusHandler.h"
@@ -17,6 +18,16 @@ protected:
     static float Height() { return View().Position().y; }
     /// Where the middle of the picture meets the ground.
     static Vec3 Focus() { return View().Position() - View().Forward() * (Height() / View().Forward().y); }
+    /// The leader's place in the picture, from 0 at the bottom left to 1 at the top right.
+    Vec2 LeaderInPicture() const {
+        return Vec2(Engine::Camera::Main()->WorldToScreenPoint(Leader().Position())) / Engine::Screen::Size();
+    }
+    /// A little below the middle: clear of the HUD's top, and of its buttons below.
+    void ExpectLeaderFramed() const {
+        EXPECT_NEAR(LeaderInPicture().x, 0.5f, 0.01f);
+        EXPECT_GT(LeaderInPicture().y, 0.35f);
+        EXPECT_LT(LeaderInPicture().y, 0.46f);
+    }
 
     /// One second of a new object at that place.
     void QueueShot(const std::string& name, const Vec3& position) {
@@ -30,12 +41,13 @@ protected:
 };
 
 TEST_F(CameraTest, ItBacksAwayWithTheRankAndComesCloserForAFight) {
-    EXPECT_THAT(Focus(), IsNear(Leader().Position(), 0.05f));
+    ExpectLeaderFramed();
     const float atFirst = Height();
     RankUp(6);
     StepSeconds(1);
     const float usual = Height();
     EXPECT_GT(usual, atFirst * 1.1f);
+    ExpectLeaderFramed();
 
     BroadcastEvent(&Service<IEvent>(), EEventType::ZoomInDeadBody, true);
     StepSeconds(2);
@@ -45,7 +57,8 @@ TEST_F(CameraTest, ItBacksAwayWithTheRankAndComesCloserForAFight) {
     PlaceSittingPrey(Leader().Position() + Leader().GetTransform().Forward() * 0.95f, 1'000'000);
     StepSeconds(6);
     EXPECT_NEAR(Height(), usual * 0.8f, 0.05f);
-    EXPECT_THAT(View().Forward(), IsNear(glm::normalize(Vec3(0, -1, 1))));
+    EXPECT_NEAR(View().Position().z - Leader().Position().z, -Height(), 0.05f) << "at the pitch of 45 degrees";
+    ExpectLeaderFramed();
 }
 
 TEST_F(CameraTest, QueuedShotsShowInTurnAndEndTogetherBackOnTheLeader) {
@@ -58,7 +71,7 @@ TEST_F(CameraTest, QueuedShotsShowInTurnAndEndTogetherBackOnTheLeader) {
     }
     ASSERT_TRUE(StepUntil([&] { return calls.size() > 3; }, 2));
     EXPECT_THAT(calls, ElementsAre("reached 0", "reached 1", "reached 2", "ended 0", "ended 1", "ended 2"));
-    EXPECT_THAT(Focus(), IsNear(Leader().Position(), 0.05f));
+    ExpectLeaderFramed();
 }
 
 TEST_F(CameraTest, AShotQueuedWhileARunClosesStartsANewRun) {
@@ -69,7 +82,7 @@ TEST_F(CameraTest, AShotQueuedWhileARunClosesStartsANewRun) {
     EXPECT_THAT(Focus(), IsNear(Vec3(-10, 0, 0), 0.05f));
     StepSeconds(2);
     EXPECT_THAT(calls, ElementsAre("reached early", "reached late", "ended early", "ended late"));
-    EXPECT_THAT(Focus(), IsNear(Leader().Position(), 0.05f));
+    ExpectLeaderFramed();
 }
 
 TEST_F(CameraTest, CancellingDropsTheShotsAndTheirEnds) {
@@ -79,7 +92,7 @@ TEST_F(CameraTest, CancellingDropsTheShotsAndTheirEnds) {
     Find<CameraFocusHandler>().CancelFocus();
     StepSeconds(5);
     EXPECT_THAT(calls, ElementsAre("reached shown"));
-    EXPECT_THAT(Focus(), IsNear(Leader().Position(), 0.05f));
+    ExpectLeaderFramed();
 }
 
 }  // namespace

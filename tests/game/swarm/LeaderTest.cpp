@@ -3,6 +3,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProperties.h"
 #include "game/swarm/SwarmTest.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/swarm/AntBody.h"
@@ -233,6 +235,28 @@ TEST_F(LeaderTest, WhatItPicksUpInsideTheNestGoesIn) {
     StepSeconds(4);
     EXPECT_EQ(Credited() - before, 3);
     EXPECT_FALSE(Leader().IsCarry());
+}
+
+TEST_F(LeaderTest, OnlyTheLeaderShowsThroughWhatHidesItAndItsOldBodyLeavesThatBehind) {
+    const auto showsThrough = [](const Managements::Gameplay::Swarm::AntBody& body) {
+        const auto renderers = body.GetSceneObject().GetComponentsInChildren<Engine::Renderer>();
+        return !renderers.empty() && std::ranges::all_of(renderers, [](const auto& renderer) {
+            return renderer->GetMaterial().GetColor(Engine::ShaderProperties::SEE_THROUGH_COLOR).a > 0;
+        });
+    };
+    const auto anyFollowerShowsThrough = [&] {
+        return std::ranges::any_of(Followers(),
+                                   [&](const auto& follower) { return showsThrough(*follower->GetAntBody()); });
+    };
+    EXPECT_TRUE(showsThrough(*Leader().GetAntBody()));
+    EXPECT_FALSE(anyFollowerShowsThrough());
+    // The first body goes back to the pool, from which the followers that join now take theirs.
+    RankUp(2);
+    for (const auto& follower : Followers()) follower->TakeDamage(1e6f);
+    StepSeconds(15);
+    ASSERT_FALSE(Followers().empty());
+    EXPECT_TRUE(showsThrough(*Leader().GetAntBody()));
+    EXPECT_FALSE(anyFollowerShowsThrough());
 }
 
 TEST_F(LeaderTest, ItStaysDeadThroughARankUpAndComesBackAtTheNestWithTheCameraGlidingAfterIt) {

@@ -1,6 +1,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/contracts/ISettingService.h"
 #include "gameplay/progression/ICurrencyService.h"
@@ -236,6 +238,30 @@ TEST_F(HudScreensTest, ACounterFallsAtOnceAndRisesAsItsIconLands) {
 
     ASSERT_TRUE(Wallet().TryRemoveCurrency(ECurrencyType::Meat, 3));
     EXPECT_EQ(meat(), std::to_string(start + 2));
+}
+
+TEST_F(HudScreensTest, FlyInsNeverRestOnTheLeader) {
+    Launch();
+    auto& location = Service<Services::Abstraction::ILocationService>();
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const auto leaderPoint = [&] {
+        return Vec2(camera.WorldToScreenPoint(location.PlayerTransform()->Position() + Vec3(0, 0.5f, 0)));
+    };
+    // DNA swells in the middle of the screen, where the leader stands; experience of a rank comes from the leader.
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnGetResource, EResource::DNA, 20, location.PlayerTransform());
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnGetResource, EResource::XP, 5, location.PlayerTransform());
+    float nearest = std::numeric_limits<float>::max();
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const Transform* icon : Hud().Find("FlyIns")->Children()) {
+            if (!icon->GetSceneObject().ActiveSelf()) continue;
+            ++seen;
+            nearest = std::min(nearest, glm::distance(Vec2(icon->Position()), leaderPoint()));
+        }
+        StepFrames();
+    }
+    ASSERT_GT(seen, 0);
+    EXPECT_GT(nearest, 0.14f * static_cast<float>(Engine::Screen::Height()));
 }
 
 TEST_F(HudScreensTest, AStatBoughtByTapsStaysBoughtAndPaidForAfterARestart) {

@@ -28,7 +28,8 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& type) {
         .Field("_cameraFocusHandler", &CameraManager::_cameraFocusHandler)
         .Field("_angle", &CameraManager::_angle)
         .Field("_zoomSpeed", &CameraManager::_zoomSpeed)
-        .Field("_dieZoomSpeed", &CameraManager::_dieZoomSpeed);
+        .Field("_dieZoomSpeed", &CameraManager::_dieZoomSpeed)
+        .Field("_framing", &CameraManager::_framing);
 }
 
 void CameraManager::Initialize(IServiceProvider& services) {
@@ -99,14 +100,21 @@ void CameraManager::ZoomInDeadBody(bool isOn) {
 void CameraManager::UpdateZoom() {
     if (_zoomInDeadBody || !_transposer) return;
     const float share = Math::Clamp01(Time::DeltaTime() * _currentZoomSpeed);
-    _transposer->SetFollowOffset(Math::Lerp(_transposer->FollowOffset(), OffsetAt(_value), share));
+    const Vec3 offset = Math::Lerp(_transposer->FollowOffset(), OffsetAt(_value), share);
+    _transposer->SetFollowOffset(offset);
+    _transposer->SetLookOffset({0, 0, offset.y * _framing});
+}
+
+void CameraManager::PlaceAt(float height) {
+    _transposer->SetFollowOffset(OffsetAt(height));
+    _transposer->SetLookOffset({0, 0, height * _framing});
 }
 
 void CameraManager::TweenHeight(float height) {
     _heightTween.Kill();
     _heightTween = Engine::Tweens::Value(
-        *this, [this] { return _transposer->FollowOffset().y; },
-        [this](float value) { _transposer->SetFollowOffset(OffsetAt(value)); }, height, ZOOM_TWEEN_SECONDS);
+        *this, [this] { return _transposer->FollowOffset().y; }, [this](float value) { PlaceAt(value); }, height,
+        ZOOM_TWEEN_SECONDS);
 }
 
 }  // namespace Managements::Camera

@@ -46,6 +46,8 @@ private:
     bool CanZoom() const { return _transposer && !_zoomInDeadBody && !_isDead; }
     void TweenHeight(float height);
     Vec3 OffsetAt(float height) const { return {0, height, -height * _angleCotangent}; }
+    /// Sets the follow offset for that height, and aims the view ahead of the leader in proportion.
+    void PlaceAt(float height);
 
     Ref<Engine::Camera> _mainCamera;
     Ref<Engine::VirtualCamera> _virtualCamera;
@@ -53,6 +55,9 @@ private:
     float _angle = 45;        ///< The pitch, in degrees.
     float _zoomSpeed = 0;     ///< The share of the way to the wanted height that it covers in a second.
     float _dieZoomSpeed = 0;  ///< The same while the leader is dead.
+    /// How far ahead of the leader the middle of the view lies, as a share of the camera's height: the leader stands a
+    /// little below the middle, clear of the HUD's top and of its buttons below.
+    float _framing = 0;
 
     Ref<Engine::CameraFollow> _transposer;  ///< Without one there is no zoom.
     Services::Abstraction::Swarm::ISwarmService* _swarmService = nullptr;

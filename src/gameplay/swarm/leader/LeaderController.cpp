@@ -1,11 +1,24 @@
 #include "gameplay/swarm/leader/LeaderController.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProperties.h"
 #include "gameplay/swarm/AntParts.h"
 
 namespace Managements::Gameplay::Swarm::Leader {
 
 using Services::Abstraction::IUserInterfaceService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
+
+namespace {
+
+void ShowThroughCover(const AntBody& body, const Color& color) {
+    const SceneObject& root = body.GetSceneObject();
+    for (const auto& renderer : root.GetComponentsInChildren<Engine::Renderer>(Engine::Search::IncludeInactive)) {
+        renderer->GetMaterial().SetColor(Engine::ShaderProperties::SEE_THROUGH_COLOR, color);
+    }
+}
+
+}  // namespace
 
 void LeaderController::Describe(TypeBuilder<LeaderController>& type) {
     type.Field("_npcHealth", &LeaderController::_npcHealth)
@@ -18,7 +31,8 @@ void LeaderController::Describe(TypeBuilder<LeaderController>& type) {
         .Field("_indicatorManager", &LeaderController::_indicatorManager)
         .Field("_meshRoot", &LeaderController::_meshRoot)
         .Field("_levelUpParticle", &LeaderController::_levelUpParticle)
-        .Field("_deathParticle", &LeaderController::_deathParticle);
+        .Field("_deathParticle", &LeaderController::_deathParticle)
+        .Field("_seeThroughColor", &LeaderController::_seeThroughColor);
 }
 
 void LeaderController::Initialize(IServiceProvider& services) {
@@ -78,7 +92,10 @@ void LeaderController::TakeDamage(float damage) {
 
 void LeaderController::SetBody(Ref<AntBody> bodyTemplate) {
     const bool isSwap = _antBody;
+    // Bodies go back to the pool, from which followers take them too.
+    if (bodyTemplate && _antBody) ShowThroughCover(*_antBody, Color(1, 1, 1, 0));
     if (!AntParts::ReplaceBody(_antBody, bodyTemplate, *_meshRoot, *_animator, *_npcHealth)) return;
+    ShowThroughCover(*_antBody, _seeThroughColor);
     _carry->OnCarryParentChanged(*_antBody->CarryPoint());
     if (!isSwap) return;
 

@@ -62,6 +62,8 @@ private:
     Ref<Transform> _meshRoot;
     Ref<SceneObject> _levelUpParticle;  ///< Both particle objects switch themselves off again.
     Ref<SceneObject> _deathParticle;
+    /// The leader's silhouette where the boss, the swarm or the scenery stand in front of it.
+    Color _seeThroughColor{1, 1, 1, 0};
 
     Ref<Engine::CharacterController> _controller;
     Action<Ref<Nest>> _setNestTarget;

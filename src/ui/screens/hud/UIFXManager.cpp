@@ -1,10 +1,21 @@
 #include "ui/screens/hud/UIFXManager.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/ViewPool.h"
 
 namespace UI::Screen::HUD {
+
+namespace {
+
+/// How far from the leader an icon keeps, as a share of the screen's height: far enough for the swollen DNA icon
+/// and the amount below it.
+constexpr float LEADER_CLEARANCE = 0.15f;
+/// The leader's middle, above the point where it stands.
+constexpr Vec3 LEADER_MIDDLE{0, 0.5f, 0};
+
+}  // namespace
 
 void ResourceInfo::Describe(TypeBuilder<ResourceInfo>& type) {
     type.Field("ResourceType", &ResourceInfo::ResourceType)
@@ -19,6 +30,7 @@ void UIFXManager::Describe(TypeBuilder<UIFXManager>& type) {
 void UIFXManager::Initialize(IServiceProvider& services) {
     _progressService = services.GetService<Services::Abstraction::IProgressService>();
     _currencyService = services.GetService<Services::Abstraction::ICurrencyService>();
+    _locationService = services.GetService<Services::Abstraction::ILocationService>();
     _serviceProvider = &services;
     ListenToEvent(services.GetService<IEvent>(), EEventType::OnGetResource, Bind(this, &UIFXManager::SpawnMoverItem));
 }
@@ -31,11 +43,15 @@ void UIFXManager::SpawnMoverItem(EResource resourceType, int weight, Ref<Transfo
     const Ref<MoverItemUI> icon = Engine::ViewPool::Spawn(info->ResourceItemTemplate, _particleParent);
     AddProgressToRelativeCollectible(resourceType, weight);
 
-    const Vec3 middle = _particleParent->Position();
+    // DNA swells and rests in the middle of the screen before it flies, which is where the leader mostly is.
+    const Vec3 target = info->TargetPosition->Position();
+    const Vec3 middle = ClearOfLeader(_particleParent->Position(), target);
     icon->Initialize(*_serviceProvider);
     icon->SetData({.Weight = weight,
-                   .TargetPosition = info->TargetPosition->Position(),
-                   .StartPosition = resourceType == EResource::DNA ? middle : GetOriginPosition(itemTransform),
+                   .TargetPosition = target,
+                   .StartPosition = resourceType == EResource::DNA
+                                        ? middle
+                                        : ClearOfLeader(GetOriginPosition(itemTransform), target),
                    .MiddleOfScreen = middle,
                    .Parent = _particleParent});
 }
@@ -53,6 +69,19 @@ Vec3 UIFXManager::GetOriginPosition(Ref<Transform> itemTransform) const {
     const Ref<Engine::Camera> camera = Engine::Camera::Main();
     if (!itemTransform || !camera) return _particleParent->Position();
     return {Vec2(camera->WorldToScreenPoint(itemTransform->Position())), 0};
+}
+
+Vec3 UIFXManager::ClearOfLeader(const Vec3& point, const Vec3& target) const {
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const Ref<Transform> leader = _locationService ? _locationService->PlayerTransform() : nullptr;
+    if (!camera || !leader) return point;
+    const Vec2 leaderPoint(camera->WorldToScreenPoint(leader->Position() + LEADER_MIDDLE));
+    const float clearance = LEADER_CLEARANCE * static_cast<float>(Engine::Screen::Height());
+    if (glm::distance(Vec2(point), leaderPoint) >= clearance) return point;
+    // Out towards where the icon goes, so that its flight leaves the leader behind.
+    const Vec2 way = Vec2(target) - leaderPoint;
+    const Vec2 direction = glm::length(way) > 1 ? glm::normalize(way) : Vec2(0, 1);
+    return {leaderPoint + direction * clearance, point.z};
 }
 
 }  // namespace UI::Screen::HUD
