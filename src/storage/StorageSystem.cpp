@@ -22,6 +22,7 @@ void StorageSystem::Describe(TypeBuilder<StorageSystem>& type) {
 StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageConfig& storageConfig)
     : _fileHandler(&fileHandler),
       _storageConfig(&storageConfig),
+      _lock(storageConfig.StorageDataPath()),
       _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName()) {
     // A folder that cannot be made is no reason not to play: each save tries again.
     Log::Guard([this] { _folder.Create(); });
