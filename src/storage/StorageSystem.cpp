@@ -111,7 +111,7 @@ auto StorageSystem::ReadLastGoodCopy(const std::string& previous, const Read& re
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    Log::Error("{} cannot be read either, and is kept aside: {}", _folder.PathOf(previous), problem);
+    Log::Error("{} cannot be read, and is kept aside: {}", _folder.PathOf(previous), problem);
     _folder.Reject(previous);
     return {};
 }

@@ -411,7 +411,9 @@ TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsTh
     _config.name = "2";
     _storage->ChangePersistStorage(true);
     const std::vector<std::filesystem::path> folders(std::filesystem::directory_iterator(DataFolder()), {});
-    EXPECT_THAT(folders, ElementsAre(DataFolder() / "2_Storage"));
+    EXPECT_THAT(folders,
+                testing::UnorderedElementsAre(DataFolder() / "2_Storage",
+                                              DataFolder() / Korvane::StorageDomain::Core::DataFolderLock::FILE_NAME));
 }
 
 TEST_F(StorageSystemTest, ChangingTheStorageLosesNothing) {
