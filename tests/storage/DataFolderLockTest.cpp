@@ -13,12 +13,13 @@ using Korvane::StorageDomain::Core::FolderInUseError;
 
 class DataFolderLockTest : public StorageFixture {
 protected:
-    /// How a game in another process fares on the folder: 0 if it may play, 1 if it is refused.
+    /// How another process fares on the folder: 0 if it may play, 1 if it is refused. It starts no thread, as it has
+    /// none of its parent's.
     int TryInAnotherProcess() {
         const pid_t child = fork();
         if (child == 0) {
             try {
-                const StorageSystem storage(_files, _config);
+                const DataFolderLock lock(_config.path);
                 _exit(0);
             } catch (const FolderInUseError&) {
                 _exit(1);
