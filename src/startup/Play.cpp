@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "engine/audio/AudioDevice.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "startup/Game.h"
+#include "storage/DataFolderLock.h"
 
 namespace Managements::Core {
 
@@ -36,6 +39,13 @@ int Game::Play(std::string_view firstScene) {
     Application application({.contentFolder = Engine::Folders::Content(PROGRAM_NAME),
                              .dataFolder = Engine::Folders::UserData(PROGRAM_NAME),
                              .seed = std::random_device()()});
+    std::optional<Korvane::StorageDomain::Core::DataFolderLock> folderLock;
+    try {
+        folderLock.emplace(application.DataFolder());
+    } catch (const Korvane::StorageDomain::Core::FolderInUseError& error) {
+        Engine::Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
     const QuitOnSignals quitOnSignals;
 
     Engine::Window::Open({.title = Engine::ProgramInfo::Read().product,

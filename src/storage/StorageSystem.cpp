@@ -22,6 +22,7 @@ void StorageSystem::Describe(TypeBuilder<StorageSystem>& type) {
 StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageConfig& storageConfig)
     : _fileHandler(&fileHandler),
       _storageConfig(&storageConfig),
+      _lock(storageConfig.StorageDataPath()),
       _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName()) {
     // A folder that cannot be made is no reason not to play: each save tries again.
     Log::Guard([this] { _folder.Create(); });
@@ -110,7 +111,7 @@ auto StorageSystem::ReadLastGoodCopy(const std::string& previous, const Read& re
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    Log::Error("{} cannot be read either, and is kept aside: {}", _folder.PathOf(previous), problem);
+    Log::Error("{} cannot be read, and is kept aside: {}", _folder.PathOf(previous), problem);
     _folder.Reject(previous);
     return {};
 }

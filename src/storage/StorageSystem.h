@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "storage/DataFolderLock.h"
 #include "storage/HandOverQueue.h"
 #include "storage/IStorage.h"
 #include "storage/IStorageConfig.h"
@@ -25,6 +26,7 @@ public:
 
     static void Describe(TypeBuilder<StorageSystem>& type);
 
+    /// Throws `FolderInUseError` if another game uses the data folder.
     StorageSystem(Abstraction::IPersistDataHandler& fileHandler, const Abstraction::IStorageConfig& storageConfig);
 
     std::string StorageRoot() const override { return _folder.Root(); }
@@ -89,6 +91,7 @@ private:
     Abstraction::IPersistDataHandler* _fileHandler;
     const Abstraction::IStorageConfig* _storageConfig;
     Abstraction::ErrorSignal _logErrorListener;
+    DataFolderLock _lock;  ///< Taken before any file is touched.
     SaveFolder _folder;
     SaveSchedule _schedule{{this, &StorageSystem::WriteModel}};
 

@@ -94,7 +94,9 @@ TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWholly
             EXPECT_EQ(std::exchange(_reports, {}).size(), wasHit && kind == Fault::DiskFull ? 1U : 0U) << call;
             EXPECT_THAT(ReadInNextRun(), testing::Each(AnyOf("new", wasHit ? "old, and longer" : "new"))) << call;
             EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "the newest is always there";
-            if (!wasHit) EXPECT_EQ(SavedText("plain.previous"), "old, and longer");
+            if (!wasHit) {
+                EXPECT_EQ(SavedText("plain.previous"), "old, and longer");
+            }
 
             // Whatever then becomes of the newest records, the copies that they replaced are whole.
             for (const char* name : {"plain", "secret"}) Files::WriteAtomically(PathOf(name), "");

@@ -189,7 +189,9 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
             for (const auto& [name, bytes] : placed) {
                 const bool isRejected = !(name == "a.previous" && loaded == std::string("previous"));
                 EXPECT_EQ(std::filesystem::exists(PathOf(name + ".rejected")), isRejected) << context << " " << name;
-                if (isRejected) EXPECT_EQ(Files::Read(PathOf(name + ".rejected")), bytes) << context;
+                if (isRejected) {
+                    EXPECT_EQ(Files::Read(PathOf(name + ".rejected")), bytes) << context;
+                }
             }
         }
     }
@@ -220,7 +222,7 @@ TEST_F(StorageSystemTest, ALinkPlantedAtATemporaryNameIsNeitherFollowedNorReused
     Note& note = Load("a");
     _storage->ForceSave();
     std::filesystem::create_directories(PathOf("b.tmp"));
-    for (const std::string& name : {"a.tmp", "a.previous.tmp", "DatabaseFile.bin.tmp"}) {
+    for (const char* name : {"a.tmp", "a.previous.tmp", "DatabaseFile.bin.tmp"}) {
         std::filesystem::create_symlink(victim, PathOf(name));
     }
     note.Write("saved");
@@ -411,7 +413,9 @@ TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsTh
     _config.name = "2";
     _storage->ChangePersistStorage(true);
     const std::vector<std::filesystem::path> folders(std::filesystem::directory_iterator(DataFolder()), {});
-    EXPECT_THAT(folders, ElementsAre(DataFolder() / "2_Storage"));
+    EXPECT_THAT(folders,
+                testing::UnorderedElementsAre(DataFolder() / "2_Storage",
+                                              DataFolder() / Korvane::StorageDomain::Core::DataFolderLock::FILE_NAME));
 }
 
 TEST_F(StorageSystemTest, ChangingTheStorageLosesNothing) {
