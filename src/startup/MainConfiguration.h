@@ -17,14 +17,14 @@ class MainConfiguration final : public Object,
 public:
     using IAnalyticHandler = Korvane::AnalyticDomain::Abstraction::IAnalyticHandler;
 
-    static void Describe(TypeBuilder<MainConfiguration>& type) { type.Inject(&MainConfiguration::_manager); }
+    static void Describe(TypeBuilder<MainConfiguration>& type) { type.Inject(&MainConfiguration::Manager); }
 
     int ShiftCount() const override { return 3; }
     bool IsPreloadBundles() const override { return false; }
     std::span<IAnalyticHandler* const> AnalyticHandlers() const override { return _analyticHandlers; }
 
     bool IsUseDefaultDownloadContent() const { return false; }
-    Ref<Component> RoutineHandler() const { return _manager; }
+    Ref<Component> RoutineHandler() const { return Manager; }
 
 private:
     int SavingInterval() const override { return 15; }
@@ -36,7 +36,7 @@ private:
     Handlers::Analytics::GameAnalyticHandler _gameAnalytics;
     Handlers::Analytics::FacebookAnalyticHandler _facebook;
     std::array<IAnalyticHandler*, 2> _analyticHandlers{&_gameAnalytics, &_facebook};
-    Ref<MainManager> _manager;
+    Ref<MainManager> Manager;
 };
 
 }  // namespace Managements::Core

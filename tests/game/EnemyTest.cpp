@@ -365,9 +365,9 @@ TEST_F(EnemyTest, ADeathReportsTheKillAndEachRewardAboveZeroAndAChewedBodyItsEnd
         return testing::HasSubstr(fmt::format(R"("kind":"design","name":"{}","value":1.0)", name));
     };
     const auto earning = [](std::string_view currency, int amount) {
-        return testing::HasSubstr(fmt::format(
-            R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Combat","itemId":"EnemyDied")", currency,
-            amount));
+        return testing::HasSubstr(
+            fmt::format(R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Combat","itemId":"EnemyDied")",
+                        currency, amount));
     };
     using Lines = testing::Matcher<std::vector<std::string>>;
     const struct {
@@ -381,7 +381,8 @@ TEST_F(EnemyTest, ADeathReportsTheKillAndEachRewardAboveZeroAndAChewedBodyItsEnd
     };
     for (const auto& [xp, dna, reported] : cases) {
         SCOPED_TRACE(testing::Message() << xp << " experience and " << dna << " DNA");
-        KeepOnly("Aphid", fmt::format(R"("MaxHealth": 1000, "moveRadius": 0, "XpReward": {}, "DnaReward": {})", xp, dna));
+        KeepOnly("Aphid",
+                 fmt::format(R"("MaxHealth": 1000, "moveRadius": 0, "XpReward": {}, "DnaReward": {})", xp, dna));
         if (enemy) {
             Relaunch();
             enemy = Tested();

@@ -209,9 +209,9 @@ TEST_F(MissionTest, ACompletedMissionIsReportedByItsNumberAndKeyAndItsClaimedRew
         return testing::HasSubstr(fmt::format(R"("kind":"design","name":"MissionDone:{}DeliverMissionKey"}})", number));
     };
     const auto earning = [](std::string_view currency, int amount) {
-        return testing::HasSubstr(fmt::format(
-            R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Mission","itemId":"MissionDone")", currency,
-            amount));
+        return testing::HasSubstr(
+            fmt::format(R"("flow":"Source","currency":"{}","amount":{}.0,"itemType":"Mission","itemId":"MissionDone")",
+                        currency, amount));
     };
     Deliver(EResource::Meat);
     Deliver(EResource::Meat);

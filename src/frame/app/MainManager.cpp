@@ -5,7 +5,7 @@
 namespace Managements::Core {
 
 void MainManager::Describe(TypeBuilder<MainManager>& type) {
-    type.Inject(&MainManager::_event).Method("Initialization", &MainManager::Initialization);
+    type.Inject(&MainManager::Event).Method("Initialization", &MainManager::Initialization);
 }
 
 void MainManager::UpdateTask() {
@@ -14,11 +14,11 @@ void MainManager::UpdateTask() {
 }
 
 void MainManager::OnApplicationFocus(bool hasFocus) {
-    if (_event != nullptr) BroadcastEvent(_event, EEventType::OnApplicationStateChange, hasFocus);
+    if (Event != nullptr) BroadcastEvent(Event, EEventType::OnApplicationStateChange, hasFocus);
 }
 
 void MainManager::OnApplicationQuit() {
-    if (_event != nullptr) BroadcastEvent(_event, EEventType::OnApplicationQuit);
+    if (Event != nullptr) BroadcastEvent(Event, EEventType::OnApplicationQuit);
 }
 
 }  // namespace Managements::Core

@@ -24,7 +24,7 @@ private:
 
     static inline Ref<IServiceProvider> _serviceProvider;
 
-    IEvent* _event = nullptr;
+    IEvent* Event = nullptr;
 };
 
 }  // namespace Managements::Core

@@ -45,7 +45,7 @@ void ServiceItem::SetProperties(Abstraction::IServiceProvider& provider) {
 
 Object& ServiceItem::CreateInstance(const TypeInfo& mainType, const TypeInfo& injectType, IDependencyHistory& history,
                                     IServiceCollection& collection) {
-    return Create(_ctorParams, mainType, injectType, history, collection);
+    return Create(CtorParamsArray(), mainType, injectType, history, collection);
 }
 
 void ServiceItem::InvokeInitialization(const TypeInfo&, IServiceCollection& collection) {

@@ -44,6 +44,9 @@ public:
     void InvokeInitialization(const TypeInfo& baseType, Abstraction::IServiceCollection& collection) override;
     Task<> InvokeLoadingAsync() override;
 
+    /// The parameters of the constructor to use, as `SetupParams` read them; none for a ready instance.
+    const Parameters& CtorParamsArray() const { return _ctorParams; }
+
 private:
     LoadingMethod _loadingMethod;
     Parameters _ctorParams;

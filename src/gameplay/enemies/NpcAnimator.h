@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "engine/animation/AnimatorGraph.h"
 #include "gameplay/enemies/INpcAnimator.h"
 
 namespace Engine {
@@ -23,6 +24,12 @@ public:
     void SetEnable(bool isEnable) override;
 
 private:
+    static constexpr Engine::AnimatorId MoveSpeedFloat = "MoveSpeed";
+    static constexpr Engine::AnimatorId MoveMultiplierFloat = "MoveMultiplier";
+    static constexpr Engine::AnimatorId AttackTrigger = "Attack";
+    static constexpr Engine::AnimatorId DieTrigger = "Die";
+    static constexpr Engine::AnimatorId ResetTrigger = "Reset";
+
     Ref<Engine::Animator> _animator;
     float _baseSpeed = 1;  ///< The ground speed that the walk clip fits at its normal rate.
 };

@@ -47,9 +47,13 @@ void CurrencyService::OnModelLoaded(CurrencyDataModel& model) {
 void CurrencyService::Change(ECurrencyType currencyType, std::int64_t amount) {
     const std::int64_t before = GetCurrency(currencyType);
     const int after = Data::SaturatingSum(before, amount);
-    _dataModel->SetCurrency(currencyType, after);
     _currencies[currencyType] = after;
-    BroadcastEvent(_event, EEventType::OnCurrencyValueChanged, currencyType, Data::SaturatingSum(after, -before));
+    UpdateDataModel(currencyType, Data::SaturatingSum(after, -before));
+}
+
+void CurrencyService::UpdateDataModel(ECurrencyType currencyType, int change) {
+    _dataModel->SetCurrency(currencyType, _currencies[currencyType]);
+    BroadcastEvent(_event, EEventType::OnCurrencyValueChanged, currencyType, change);
 }
 
 }  // namespace Services::Core

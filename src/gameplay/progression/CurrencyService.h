@@ -31,6 +31,8 @@ public:
 private:
     void OnModelLoaded(Data::CurrencyDataModel& model);
     void Change(ECurrencyType currencyType, std::int64_t amount);
+    /// Stores the live balance and announces the change.
+    void UpdateDataModel(ECurrencyType currencyType, int change);
 
     IEvent* _event;
     const ISpriteDatabase* _spriteDatabase;

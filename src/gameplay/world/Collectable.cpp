@@ -114,6 +114,10 @@ void Collectable::OnShrunk() {
 
 void Collectable::BackToPool() {
     Engine::ViewPool::Despawn(*this);
+    OnBackToPool();
+}
+
+void Collectable::OnBackToPool() {
     _updateTask->UnRegisterUpdateTask({this, &Collectable::UpdateCollectable});
     _locationService->RemoveCollectable(this);
     _disappearTimer = 0;

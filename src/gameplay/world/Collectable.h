@@ -55,6 +55,8 @@ private:
     void UpdateCollectable();
     void OnShrunk();
     void BackToPool();
+    /// The state of an item that waits in the pool; the next use calls `Setup` again.
+    void OnBackToPool();
 
     Ref<Engine::Renderer> _renderer;
     Ref<Services::Data::CollectibleData> _collectibleData;

@@ -35,9 +35,9 @@ bool AcceptName(const std::string& name) {
 }  // namespace
 
 DefaultContentDownloader::DefaultContentDownloader(int parrallelDownloadCount)
-    : _saveDownloadPath(Engine::Application::Current().DataFolder() / "DownloadContent/"),
-      _parallelDownloadCount(parrallelDownloadCount) {
-    std::filesystem::create_directories(_saveDownloadPath);
+    : Save_Download_Path(Engine::Application::Current().DataFolder() / "DownloadContent/"),
+      Parallel_Download_Count(parrallelDownloadCount) {
+    std::filesystem::create_directories(Save_Download_Path);
 }
 
 void DefaultContentDownloader::Initialization(const std::string& serverAddress, bool isAutoDownload) {
@@ -45,7 +45,7 @@ void DefaultContentDownloader::Initialization(const std::string& serverAddress, 
     _isAutoDownload = isAutoDownload;
     if (!_isAutoDownload) return;
 
-    for (int i = 0; i < _parallelDownloadCount && i < std::ssize(_downloadList); ++i) {
+    for (int i = 0; i < Parallel_Download_Count && i < std::ssize(_downloadList); ++i) {
         const std::string& name = _downloadList[i];
         if (_downloadTable.contains(name)) continue;
         _downloadTable[name] = PopDownloadHandler();
@@ -102,7 +102,7 @@ Task<> DefaultContentDownloader::LoadBundle(std::string name, std::uint32_t crc,
 void DefaultContentDownloader::RefreshContentsDownloadState() {
     if (_downloadList.empty() || !Engine::Device::IsNetworkReachable()) return;
 
-    int budget = _parallelDownloadCount;
+    int budget = Parallel_Download_Count;
     for (const std::string& name : _downloadList) {
         if (budget <= 0) return;
         const auto found = _downloadTable.find(name);
@@ -121,7 +121,7 @@ void DefaultContentDownloader::ForceDownload(const std::string& bundleName, Acti
     }
     if (const auto found = _downloadTable.find(bundleName); found != _downloadTable.end()) {
         if (!IsIdle(found->second)) return;
-    } else if (DownloadTableCount() > std::max(_parallelDownloadCount, 0)) {
+    } else if (DownloadTableCount() > std::max(Parallel_Download_Count, 0)) {
         StopOldestDownload();
     }
     StartDownload(bundleName, std::move(onStart));
@@ -147,7 +147,7 @@ void DefaultContentDownloader::StartDownload(const std::string& name, Action<boo
 }
 
 Task<> DefaultContentDownloader::RunDownload(std::string name, Handler handler, Action<bool> onStart) {
-    const Task<> process = handler->StarProcess(_serverUrl + name, _saveDownloadPath + name, onStart);
+    const Task<> process = handler->StarProcess(_serverUrl + name, Save_Download_Path + name, onStart);
     _busyHandlers.push_back(handler);
     co_await process;
     std::erase(_busyHandlers, handler);
@@ -165,7 +165,7 @@ Task<> DefaultContentDownloader::RunDownload(std::string name, Handler handler, 
 
 void DefaultContentDownloader::SetContentAsComplete(const std::string& name, const Handler& handler) {
     Preferences& preferences = Preferences::Get();
-    if (SavedFile(name) != _saveDownloadPath + name + handler->Extension()) DeleteSavedFile(name);
+    if (SavedFile(name) != Save_Download_Path + name + handler->Extension()) DeleteSavedFile(name);
     preferences.SetString(ExtensionKey(name), handler->Extension());
     preferences.SetInt(name, 1);
     Log::Guard([&] { preferences.Save(); });
@@ -187,7 +187,7 @@ bool DefaultContentDownloader::IsIdle(const Handler& handler) const {
 }
 
 std::filesystem::path DefaultContentDownloader::SavedFile(const std::string& name) const {
-    return _saveDownloadPath + name + Preferences::Get().GetString(ExtensionKey(name), DEFAULT_EXTENSION);
+    return Save_Download_Path + name + Preferences::Get().GetString(ExtensionKey(name), DEFAULT_EXTENSION);
 }
 
 void DefaultContentDownloader::DeleteSavedFile(const std::string& name) const {

@@ -43,15 +43,15 @@ private:
     void SetContentAsComplete(const std::string& name, const Handler& handler);
     void CheckForPendingContent();
     void StopOldestDownload();
-    bool HasFreePlace() const { return DownloadTableCount() < _parallelDownloadCount; }
+    bool HasFreePlace() const { return DownloadTableCount() < Parallel_Download_Count; }
     std::filesystem::path SavedFile(const std::string& name) const;
     void DeleteSavedFile(const std::string& name) const;
 
     Handler PopDownloadHandler();
     void PushDownloadHandler(const Handler& handler);
 
-    const std::string _saveDownloadPath;  ///< Ends in "/".
-    const int _parallelDownloadCount;
+    const std::string Save_Download_Path;  ///< Ends in "/".
+    const int Parallel_Download_Count;
     std::string _serverUrl;
     Signal<std::string> _onDownloadedComplete;
     Signal<std::string> _onDownloadFailed;

@@ -7,8 +7,8 @@
 namespace Korvane::StorageDomain::Data {
 
 void IntData::SetDataValue(std::uint32_t value) {
-    static thread_local Engine::RandomSequence noise(std::chrono::system_clock::now().time_since_epoch().count());
-    data = value << 3 | (data & ~VALUE_FILTER) | noise.Range(1, 8);
+    static thread_local Engine::RandomSequence RANDOM(std::chrono::system_clock::now().time_since_epoch().count());
+    data = value << 3 | (data & ~VALUE_FILTER) | RANDOM.Range(1, 8);
 }
 
 void LongData::SetDataValue(std::uint64_t value) {

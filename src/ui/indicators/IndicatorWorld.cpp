@@ -61,14 +61,14 @@ void IndicatorWorld::CheckTarget() {
         _isTargetVisible = _targetPosition &&
                            DistanceXZ(_locationService->PlayerTransform()->Position(), *_targetPosition) < BOSS_SIGHT;
     }
-    _indicator->GetSceneObject().SetActive(_targetPosition && !_isTargetVisible);
+    SetIndicatorActivation(_targetPosition && !_isTargetVisible);
     UpdateIndicator();  // Or it would appear for a frame as it was last seen.
 }
 
 void IndicatorWorld::CheckLevel(int level) { GetSceneObject().SetActive(level >= _unlockLevel); }
 
 void IndicatorWorld::UpdateIndicator() {
-    if (!_targetPosition || !_indicator->GetSceneObject().ActiveSelf()) return;
+    if (!_targetPosition || !IndicatorActivation()) return;
     const Transform& player = *_locationService->PlayerTransform();
     _distanceLabel->SetText(std::to_string(static_cast<int>(DistanceXZ(player.Position(), *_targetPosition))));
     const float yaw = Math::EulerAngles(player.Rotation()).y;

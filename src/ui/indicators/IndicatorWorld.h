@@ -32,6 +32,9 @@ private:
     void CheckTarget();
     void CheckLevel(int level);
     void UpdateIndicator();
+    /// Whether the arrow itself shows.
+    bool IndicatorActivation() const { return _indicator->GetSceneObject().ActiveSelf(); }
+    void SetIndicatorActivation(bool isActive) { _indicator->GetSceneObject().SetActive(isActive); }
     void OnIndicatorTargetStateChange(Ref<Services::Abstraction::Indicator::IIndicatorTarget> target);
     void OnAntUpgradeInGrid(const Vec3& point, int level);
 

@@ -103,12 +103,16 @@ Routine UISystem::WaitForLoadingRoutine() {
     while (!IsLoaded()) co_await Engine::NextFrame();
 }
 
+Ref<IScreenItem> UISystem::CheckScreenInsatiateState(std::string_view name, Ref<Transform> parent) {
+    if (!_screenPool.contains(name)) _screenPool.emplace(name, CreateScreen(name, parent));
+    return _screenPool.find(name)->second;
+}
+
 Ref<IScreenItem> UISystem::ShowScreen(std::string_view screenName, ECanvasType canvasType,
                                       EPreviousScreenAct previousScreenAct, Action<> onClose) {
     if (screenName.empty()) return nullptr;
     const Ref<Transform> parent = canvasType == ECanvasType::MainCanvas ? _mainCanvasTransform : _screenCanvasTransform;
-    if (!_screenPool.contains(screenName)) _screenPool.emplace(screenName, CreateScreen(screenName, parent));
-    Ref<IScreenItem> screen = _screenPool.find(screenName)->second;
+    Ref<IScreenItem> screen = CheckScreenInsatiateState(screenName, parent);
 
     screen->HasBlackScreen() ? _screenBackPanel->ShowIn() : _screenBackPanel->SetActivation(false);
     if (IsScreenInList(screenName)) {
@@ -268,7 +272,11 @@ float UISystem::CurrentAspect() const { return Engine::Screen::Aspect(); }
 void UISystem::AdjustAspect(SceneObject& object) {
     if (CurrentAspect() >= BaseAspect()) return;
     const auto fitter = object.GetComponent<Engine::AspectRatioFitter>();
-    fitter->SetAspectRatio(CurrentAspect() * fitter->AspectRatio() / BaseAspect() - 0.015f);
+    fitter->SetAspectRatio(CalculateFitterValue(fitter->AspectRatio(), CurrentAspect()));
+}
+
+float UISystem::CalculateFitterValue(float aspectRatio, float cameraAspect) const {
+    return aspectRatio * cameraAspect / BaseAspect() - 0.015f;
 }
 
 void UISystem::LockAllInputs(bool isLockBack) {

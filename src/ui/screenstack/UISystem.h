@@ -69,7 +69,11 @@ private:
     Ref<Abstraction::IToastItem> ToastItem(std::size_t slot) const;
     bool IsLoaded() const;
 
+    /// The pooled screen of that name, made under `parent` the first time it is asked for.
+    Ref<IScreenItem> CheckScreenInsatiateState(std::string_view name, Ref<Transform> parent);
     Ref<IScreenItem> CreateScreen(std::string_view name, Ref<Transform> parent);
+    /// The ratio that `AdjustAspect` gives a fitter of that ratio on a screen of that aspect.
+    float CalculateFitterValue(float aspectRatio, float cameraAspect) const;
     void SetPreviousScreenState(Abstraction::EPreviousScreenAct act, const IScreenItem& newScreen);
     void DimFor(const IScreenItem& top, const IScreenItem& closed);
     void ShowAgain(IScreenItem& screen, bool showAnimation);

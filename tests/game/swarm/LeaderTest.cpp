@@ -301,7 +301,8 @@ TEST_F(LeaderTest, EveryHitFromHalfHealthDownVibratesAndAHitOfMoreThanATenthIsCr
     ASSERT_EQ(full % 20, 0) << "the cases below need whole twentieths";
     const auto buzzes = [&phone] {
         const std::vector<std::string> calls = phone.Take();
-        return std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Vibrator.vibrate"); });
+        return std::ranges::count_if(calls,
+                                     [](const std::string& call) { return call.starts_with("Vibrator.vibrate"); });
     };
     buzzes();
 
@@ -313,10 +314,10 @@ TEST_F(LeaderTest, EveryHitFromHalfHealthDownVibratesAndAHitOfMoreThanATenthIsCr
         bool isCritical;
     } hits[] = {
         {2, 18, false, false},  // exactly a tenth is not critical
-        {7, 11, false, true},
-        {1, 10, true, false},  // at half
-        {1, 9, true, false},
-        {3, 6, true, true},
+        {7, 11, false, true},   // more is
+        {1, 10, true, false},   // at half
+        {1, 9, true, false},    // below it
+        {3, 6, true, true},     // both
     };
     for (const auto& [twentieths, healthAfter, vibrates, isCritical] : hits) {
         SCOPED_TRACE(testing::Message() << "down to " << healthAfter << "/20");

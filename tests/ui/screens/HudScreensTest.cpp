@@ -440,9 +440,9 @@ TEST_F(HudScreensTest, AStatBoughtIsReportedAsItsSpendingAndThenItsUpgradeAndARe
         expected.push_back(testing::HasSubstr(
             fmt::format(R"("flow":"Sink","currency":"{}","amount":{}.0,"itemType":"Upgrade","itemId":"{}")",
                         price.CurrencyType == ECurrencyType::DNA ? "Dna" : "Meat", price.Amount, name)));
-        expected.push_back(testing::HasSubstr(
-            fmt::format(R"("kind":"design","name":"UpgradeStat:{}:{}level"}})",
-                        stat->swarmType == ESwarmType::Leader ? "Leader" : "Swarm", name)));
+        expected.push_back(
+            testing::HasSubstr(fmt::format(R"("kind":"design","name":"UpgradeStat:{}:{}level"}})",
+                                           stat->swarmType == ESwarmType::Leader ? "Leader" : "Swarm", name)));
         Pointer::Tap(Below(Row(*stat), "BuyButton"));
         StepSeconds(0.5f);
     }

@@ -326,7 +326,8 @@ TEST_F(ScreenStackTest, FrameworkToastsTakeTheirSlotsInTurnAtTheHeightOfTheirPla
     WriteContent("test/ToastItem.json", R"({"rect": {"size": [600, 130]}, "components": {"TestToastItem": {}}})");
     WriteConfig(R"("_popupTemplate": "test/ToastItem", "_popupTemplateCount": 3)");
     Start();
-    const std::vector<Ref<TestToastItem>> items = scene->Find("Screens")->GetSceneObject().GetComponentsInChildren<TestToastItem>();
+    const std::vector<Ref<TestToastItem>> items =
+        scene->Find("Screens")->GetSceneObject().GetComponentsInChildren<TestToastItem>();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_FALSE(items[0]->isActive) << "each item is initialised once it is made";
 

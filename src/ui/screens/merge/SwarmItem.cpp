@@ -133,9 +133,10 @@ void SwarmItem::OnUpgradeEgg(int level) {
 }
 
 bool SwarmItem::CanMergeWith(const SwarmItem* other) const {
-    return other != nullptr && !other->_isEgg && _level < _swarmService->GetMaxUpgradeLevel() &&
-           other->_level == _level;
+    return other != nullptr && !other->_isEgg && CanILevelUp() && other->_level == _level;
 }
+
+bool SwarmItem::CanILevelUp() const { return _level < _swarmService->GetMaxUpgradeLevel(); }
 
 void SwarmItem::MergeWhitOtherAnt() {
     const bool isNewRank = _level == _swarmService->GetHighestAntInGrids();

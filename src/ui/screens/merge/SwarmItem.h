@@ -36,6 +36,8 @@ public:
     void LoadItem(const std::string& gridID, Action<> onRemoveFromGrid);
 
     bool CanMergeWith(const SwarmItem* other) const;
+    /// Whether a merge can still raise this ant: it is below the last follower level.
+    bool CanILevelUp() const;
     /// This ant takes in the dragged one and goes up a level.
     void MergeWhitOtherAnt();
     void UpgradeLevel();

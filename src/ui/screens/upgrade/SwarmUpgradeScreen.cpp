@@ -21,8 +21,7 @@ void SwarmUpgradeScreen::OnInitialized() {
     _audioEffect = ServiceProvider().GetService<Services::Abstraction::Audio::IAudioEffect>();
     const auto* upgrades = ServiceProvider().GetService<Services::Abstraction::Swarm::ISwarmUpgradeService>();
     _closeButton->OnClick.Add({this, &SwarmUpgradeScreen::CloseScreen});
-    GenerateUpgradeableItems(upgrades->LeaderSwarmUpgradeData(), _leaderRoot);
-    GenerateUpgradeableItems(upgrades->FollowerSwarmUpgradeData(), _swarmRoot);
+    GenerateUpgradeableItems(*upgrades);
     ListenToEvent(ServiceProvider().GetService<IEvent>(), EEventType::OnCurrencyValueChanged,
                   Bind(this, &SwarmUpgradeScreen::OnCurrencyValueChanged));
 }
@@ -33,7 +32,17 @@ void SwarmUpgradeScreen::OnShow(Action<> onClose, bool showAnimation) {
     UpdateAllButtons();
 }
 
-void SwarmUpgradeScreen::GenerateUpgradeableItems(std::span<const Ref<SwarmUpgradeData>> tables, Ref<Transform> root) {
+void SwarmUpgradeScreen::GenerateUpgradeableItems(const Services::Abstraction::Swarm::ISwarmUpgradeService& upgrades) {
+    AddRows(upgrades.LeaderSwarmUpgradeData(), _leaderRoot);
+    GenerateFollowerUpgradeItems(upgrades);
+}
+
+void SwarmUpgradeScreen::GenerateFollowerUpgradeItems(
+    const Services::Abstraction::Swarm::ISwarmUpgradeService& upgrades) {
+    AddRows(upgrades.FollowerSwarmUpgradeData(), _swarmRoot);
+}
+
+void SwarmUpgradeScreen::AddRows(std::span<const Ref<SwarmUpgradeData>> tables, Ref<Transform> root) {
     for (const Ref<SwarmUpgradeData>& data : tables) {
         const Ref<SwarmUpgradeItem> item = _items.emplace_back(Engine::Instantiate(_upgradeItemTemplate, root));
         item->Initialize(ServiceProvider());

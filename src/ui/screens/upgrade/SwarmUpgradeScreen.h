@@ -24,7 +24,11 @@ public:
     void OnShow(Action<> onClose, bool showAnimation) override;
 
 private:
-    void GenerateUpgradeableItems(std::span<const Ref<SwarmUpgradeData>> tables, Ref<Transform> root);
+    /// The leader's rows, then the followers'.
+    void GenerateUpgradeableItems(const Services::Abstraction::Swarm::ISwarmUpgradeService& upgrades);
+    void GenerateFollowerUpgradeItems(const Services::Abstraction::Swarm::ISwarmUpgradeService& upgrades);
+    /// A row for each entry of the table, in its order, under `root`.
+    void AddRows(std::span<const Ref<SwarmUpgradeData>> tables, Ref<Transform> root);
     void OnCurrencyValueChanged(ECurrencyType, int) { UpdateAllButtons(); }
     void UpdateAllButtons();
     void CloseScreen();

@@ -29,7 +29,7 @@ void UpgradeButtonController::Describe(TypeBuilder<UpgradeButtonController>& typ
 }
 
 void UpgradeButtonController::Initialize(IServiceProvider& services) {
-    ShowMaxLevel(false);
+    UpdateInitItems();
     _toast = services.GetService<Abstraction::IToastService>();
     _swarmUpgradeService = services.GetService<Abstraction::Swarm::ISwarmUpgradeService>();
     _currencyService = services.GetService<Abstraction::ICurrencyService>();

@@ -28,6 +28,8 @@ public:
     void ActivateLevelNotEnoughPanel(bool state) { ActivateLock(state); }
 
 private:
+    /// The buy button shows, and the max-level item hides.
+    void UpdateInitItems() { ShowMaxLevel(false); }
     void ShowMaxLevel(bool isMax);
     void ActivateLock(bool isLocked);
     void ShowPrice();
