@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "frame/contracts/IUserInterfaceService.h"
 #include "game/WorldTest.h"
 #include "gameplay/missions/WorldMissions.h"
@@ -6,6 +8,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace Managements::Gameplay::Tutorial;
 using namespace Services::Abstraction;
 using testing::ElementsAre;
@@ -118,6 +121,43 @@ TEST_F(MissionTest, AnUpgradeMissionCountsAtOnceWhatTheRankOrTheTopLevelLeavesOu
     ASSERT_TRUE(Missions().IsThisMissionDone());
     Claim();
     EXPECT_TRUE(Missions().IsThisMissionDone()) << "the leader's speed is at its top level";
+}
+
+TEST_F(MissionTest, WhatTheMissionsBehindThePlayerUnlockedStaysUnlockedWhenItsRecordIsLost) {
+    Start(R"({"type": "ReachLevelMission", "_targetLevel": 1, "TargetCount": 1, "_activateIds": ["Gift"]},
+             {"type": "UpgradeStatMission", "_targetSwarmType": "Follower", "_targetUpgradeType": "AttackSpeed",
+              "TargetCount": 1, "_tutorial": {"type": "UpgradeStatTutorial"}},
+             {"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 1})");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(StepUntil([] { return Missions().IsThisMissionDone(); }));
+        Claim();
+    }
+    const auto isShown = [](std::string_view control) {
+        for (const Ref<SceneObject>& root : Playtest::ActiveRoots()) {
+            if (const Ref<Transform> found = FindBelow(root->GetTransform(), control)) {
+                return found->GetSceneObject().ActiveInHierarchy();
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(isShown("UpgradeButton"));
+
+    const std::pair<std::string_view, std::function<void(const fs::path&)>> losses[] = {
+        {"missing", [](const fs::path& file) { fs::remove(file); }},
+        {"empty", [](const fs::path& file) { std::ofstream(file, std::ios::trunc); }},
+        {"damaged", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "{\"_activatedIds\":[\"Gi"; }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        RestartApplication();
+        for (const char* file : {"UDMo.bin", "UDMo.bin.previous"}) lose(DataFolder() / "0_Storage" / file);
+        Launch();
+        TakeErrors();
+        for (const char* id : {"Gift", "UpgradeButton"}) {
+            EXPECT_TRUE(Service<IUpgradeService>().IsItemActivated(id)) << loss << " " << id;
+        }
+        EXPECT_TRUE(isShown("UpgradeButton")) << loss;
+        EXPECT_FALSE(Service<IUpgradeService>().IsItemActivated("MergeButton")) << "no mission behind unlocked it";
+    }
 }
 
 TEST_F(MissionTest, ProgressStartsOverAfterARestartButAFinishedMissionWaitsAndPaysOnce) {

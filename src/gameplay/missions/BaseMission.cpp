@@ -31,6 +31,14 @@ void BaseMission::OnComplete() {
     for (const std::string& id : _activateIds) BroadcastEvent(_event, EEventType::OnItemActivated, id);
 }
 
+std::vector<std::string> BaseMission::UnlockedItemIds() {
+    std::vector<std::string> ids = _activateIds;
+    if (const auto* tutorial = Tutorial(); tutorial != nullptr && !tutorial->UnlockedItemId().empty()) {
+        ids.emplace_back(tutorial->UnlockedItemId());
+    }
+    return ids;
+}
+
 void BaseMission::SetCurrentTarget(Ref<Transform> target) {
     _currentTarget = target;
     if (auto* tutorial = Tutorial()) tutorial->SetTarget(target);

@@ -29,6 +29,8 @@ public:
     /// Ends both, runs its end action, and activates its items.
     virtual void OnComplete();
 
+    /// The controls that it unlocks, itself or through its tutorial.
+    std::vector<std::string> UnlockedItemIds();
     const RewardInfo& GetRewardInfo() const { return _rewardInfo; }
     Ref<Transform> CurrentTarget() const { return _currentTarget; }
 

@@ -16,12 +16,14 @@ void MissionService::Describe(TypeBuilder<MissionService>& type) {
 
 void MissionService::Initialization(IServiceProvider& services, Abstraction::ILocationService* locationService,
                                     ITaskRunner* taskRunner, IEvent* event, IVariableDatabase& database,
-                                    IStorage* storage, IAnalytic* analytic) {
+                                    IStorage* storage, IAnalytic* analytic,
+                                    Abstraction::IUpgradeService* upgradeService) {
     _serviceProvider = &services;
     _locationService = locationService;
     _taskRunner = taskRunner;
     _event = event;
     _analytic = analytic;
+    _upgradeService = upgradeService;
 
     const auto chain = database.GetDataObject<DataCollection>(Common::ResourceKey::VariableKey::MISSION_DATACOLLECTION);
     for (int i = 0; i < chain->DataCount(); ++i) {
@@ -87,7 +89,18 @@ void MissionService::OnLevelStarted(const std::string&) { _taskRunner->StartRout
 Routine MissionService::StartChain() {
     co_await Engine::WaitForSeconds(DELAY_TO_INITIALIZE);
     while (!_missionDataModel) co_await Engine::NextFrame();
+    RestoreUnlockedItems();
     CreateNextMission();
+}
+
+void MissionService::RestoreUnlockedItems() {
+    if (_upgradeService == nullptr) return;
+    const int passed = IsAllMissionFinished() ? std::ssize(_missionsList) : GetMissionIndex() + IsThisMissionDone();
+    for (int i = 0; i < passed; ++i) {
+        for (const std::string& id : _missionsList[i]->UnlockedItemIds()) {
+            if (!_upgradeService->IsItemActivated(id)) BroadcastEvent(_event, EEventType::OnItemActivated, id);
+        }
+    }
 }
 
 void MissionService::CreateNextMission() {

@@ -5,6 +5,7 @@
 
 #include "gameplay/missions/BaseMission.h"
 #include "gameplay/missions/MissionDataModel.h"
+#include "gameplay/progression/IUpgradeService.h"
 #include "resources/database/IVariableDatabase.h"
 #include "services/analytics/Analytics.h"
 #include "storage/IStorage.h"
@@ -43,10 +44,13 @@ private:
     void Initialization(IServiceProvider& services, Abstraction::ILocationService* locationService,
                         ITaskRunner* taskRunner, IEvent* event,
                         Korvane::ResourceDomain::Abstraction::IVariableDatabase& database,
-                        Korvane::StorageDomain::Abstraction::IStorage* storage, IAnalytic* analytic);
+                        Korvane::StorageDomain::Abstraction::IStorage* storage, IAnalytic* analytic,
+                        Abstraction::IUpgradeService* upgradeService);
 
     void OnLevelStarted(const std::string& levelName);
     Routine StartChain();
+    /// Unlocks again what the missions behind the player unlocked, should its record have been lost.
+    void RestoreUnlockedItems();
     void CreateNextMission();
     void CheckDone();
 
@@ -57,6 +61,7 @@ private:
     ITaskRunner* _taskRunner = nullptr;
     IEvent* _event = nullptr;
     IAnalytic* _analytic = nullptr;
+    Abstraction::IUpgradeService* _upgradeService = nullptr;
 };
 
 }  // namespace Services::Core::Mission

@@ -29,6 +29,9 @@ public:
     virtual void ClearData() = 0;
     /// The reward for having reached the current level.
     virtual Data::RewardInfo GetReward() const = 0;
+    /// The level whose reward has been shown and not yet taken, kept across a quit; 0 when nothing is owed.
+    virtual int OwedRewardLevel() const = 0;
+    virtual void SetOwedRewardLevel(int level) = 0;
 
     /// The first area of a type counts, for as long as it lives.
     virtual void RegisterArea(EArea areaType, Ref<IArea> area) = 0;

@@ -30,6 +30,8 @@ public:
     void AddProgress(int amount) override;
     void ClearData() override { _dataModel->ClearData(); }
     Data::RewardInfo GetReward() const override;
+    int OwedRewardLevel() const override { return _dataModel->OwedRewardLevel(); }
+    void SetOwedRewardLevel(int level) override { _dataModel->SetOwedRewardLevel(level); }
 
     void RegisterArea(EArea areaType, Ref<Abstraction::IArea> area) override;
     bool IsAreaUnlocked(EArea area) const override;

@@ -12,6 +12,8 @@ public:
     virtual void PlayStepTutorial(Ref<Transform> target) = 0;
     virtual void OnTutorialDone() = 0;
     virtual void SetTarget(Ref<Transform> currentTarget) = 0;
+    /// The control that it unlocks, if any.
+    virtual std::string_view UnlockedItemId() const { return {}; }
 };
 
 /// A tutorial that points at the button of one stat.

@@ -36,8 +36,8 @@ void MergeUiTutorial::Initialize(IServiceProvider& services) {
 
 void MergeUiTutorial::PlayStartTutorial(Ref<Transform>, Action<>) {
     _crackedEgg = 0;
-    BroadcastEvent(_event, EEventType::OnItemActivated, std::string("MergeButton"));
-    if (const auto item = TopScreenItem(*_screenStack, HUD_SCREEN, "MergeButton")) {
+    BroadcastEvent(_event, EEventType::OnItemActivated, std::string(UnlockedItemId()));
+    if (const auto item = TopScreenItem(*_screenStack, HUD_SCREEN, UnlockedItemId())) {
         _uiTutorialController->FocusObject(*item, true, {this, &MergeUiTutorial::ShowEggBuyButton});
     }
 }

@@ -19,6 +19,7 @@ public:
     void PlayStartTutorial(Ref<Transform> target, Action<> updateTarget) override;
     void PlayStepTutorial(Ref<Transform>) override {}
     void OnTutorialDone() override {}
+    std::string_view UnlockedItemId() const override { return "MergeButton"; }
 
 private:
     using MergeScreen = UI::Screen::Merge::MergeScreen;

@@ -13,7 +13,7 @@ void UpgradeStatTutorial::Initialize(IServiceProvider& services) {
     _screenStack = services.GetService<IScreenStack>();
     _uiTutorialController = services.GetService<UiTutorialController>();
     _event = services.GetService<IEvent>();
-    BroadcastEvent(_event, EEventType::OnItemActivated, std::string("UpgradeButton"));
+    BroadcastEvent(_event, EEventType::OnItemActivated, std::string(UnlockedItemId()));
 }
 
 void UpgradeStatTutorial::PlayStartTutorial(Ref<Transform>, Action<>) {

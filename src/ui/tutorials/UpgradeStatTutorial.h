@@ -13,6 +13,7 @@ public:
     void PlayStartTutorial(Ref<Transform> target, Action<> updateTarget) override;
     void PlayStepTutorial(Ref<Transform>) override {}
     void OnTutorialDone() override;
+    std::string_view UnlockedItemId() const override { return "UpgradeButton"; }
     using BaseUiTutorial::SetTarget;
     /// The stat to point at; `None` for either points at nothing.
     void SetTarget(EUpgradeType targetUpgradeType, ESwarmType targetSwarmType) override;

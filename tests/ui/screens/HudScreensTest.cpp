@@ -1,3 +1,4 @@
+#include "engine/assets/JsonMapper.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/Input.h"
@@ -8,6 +9,7 @@
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/progression/models/ProgressDataModel.h"
 #include "gameplay/swarm/VirtualJoystick.h"
 #include "gameplay/world/ILocationService.h"
 #include "playtest/Pointer.h"
@@ -158,6 +160,33 @@ TEST_F(HudScreensTest, ExperienceLandingInQuickSuccessionLevelsUpOnceAndTheConfi
     EXPECT_EQ(HudText("HUD/Profile/Bar/Label"), fmt::format("3/{}", Progress().CurrentLevelProgressNeeded()));
     EXPECT_NEAR(Fill(), 3.0f / static_cast<float>(Progress().CurrentLevelProgressNeeded()), 1e-4f);
     EXPECT_EQ(Stack().OpenScreenCount(), 1);
+}
+
+TEST_F(HudScreensTest, AQuitWhileTheLevelUpPanelWaitsLeavesItsRewardOwedUntilItIsTaken) {
+    Launch();
+    const int level = Progress().CurrentLevel() + 1;
+    GainXp(Progress().CurrentLevelProgressNeeded() - Progress().CurrentProgress());
+    ASSERT_TRUE(StepUntil([] { return LevelUpPanel().ActiveSelf(); }, 3));
+
+    Relaunch();
+    CountRewards();
+    ASSERT_TRUE(LevelUpPanel().ActiveSelf()) << "the panel waits again";
+    EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(level));
+    Pointer::Tap(Confirm());
+    StepSeconds(3);
+    EXPECT_EQ(rewards, std::vector{Progress().GetReward().RewardCount});
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf());
+
+    Relaunch();
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "it is paid";
+    EXPECT_EQ(Progress().CurrentLevel(), level);
+
+    // What a game from before the owed reward was kept saved owes nothing.
+    Services::Data::ProgressDataModel saved;
+    Engine::JsonMapper::Fill(&saved, Engine::TypeOf<Services::Data::ProgressDataModel>(),
+                             R"({"_totalProgress":30,"_progressPoint":0,"_lastReachedLevel":0})");
+    EXPECT_EQ(saved.TotalProgress(), 30);
+    EXPECT_EQ(saved.OwedRewardLevel(), 0);
 }
 
 TEST_F(HudScreensTest, AGainOfSeveralLevelsShowsWhatHasLandedInTheNewLevel) {

@@ -13,7 +13,8 @@ public:
     static void Describe(TypeBuilder<ProgressDataModel>& type) {
         type.Field("_totalProgress", &ProgressDataModel::_totalProgress)
             .Field("_progressPoint", &ProgressDataModel::_progressPoint)
-            .Field("_lastReachedLevel", &ProgressDataModel::_lastReachedLevel);
+            .Field("_lastReachedLevel", &ProgressDataModel::_lastReachedLevel)
+            .Field("_owedRewardLevel", &ProgressDataModel::_owedRewardLevel);
     }
 
     ProgressDataModel() : StorageModel(FILE_NAME) {}
@@ -27,11 +28,21 @@ public:
         SetAsChanged();
     }
     void AddProgress(int amount) { SetTotalProgress(SaturatingSum(_totalProgress, amount)); }
-    void ResetProgress() { SetTotalProgress(0); }
+    void ResetProgress() {
+        _owedRewardLevel = 0;
+        SetTotalProgress(0);
+    }
 
     int LastReachedLevel() const { return _lastReachedLevel; }
     void SetLastReachedLevel(int level) {
         _lastReachedLevel = level;
+        SetAsChanged();
+    }
+
+    /// A save from before this field owes nothing.
+    int OwedRewardLevel() const { return _owedRewardLevel; }
+    void SetOwedRewardLevel(int level) {
+        _owedRewardLevel = level;
         SetAsChanged();
     }
 
@@ -42,6 +53,7 @@ private:
     int _totalProgress = 0;
     int _progressPoint = 0;
     int _lastReachedLevel = 0;
+    int _owedRewardLevel = 0;
 };
 
 }  // namespace Services::Data

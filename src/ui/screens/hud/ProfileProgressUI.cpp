@@ -33,6 +33,8 @@ void ProfileProgressUI::Initialize(IServiceProvider& services) {
     ListenToEvent(_event, EEventType::OnUIItemReachedToTarget, Bind(this, &ProfileProgressUI::UpdatePlayerProgress));
     ListenToEvent(_event, EEventType::CheckAntsLevelUp, Bind(this, &ProfileProgressUI::UpdateSwarmRank));
     AnimateProgress(0);
+    // The panel that waited for the player when they quit comes back, and still pays.
+    if (_progressService->OwedRewardLevel() > 0) OpenLevelUpPanel();
 }
 
 void ProfileProgressUI::Load() {
@@ -90,7 +92,10 @@ void ProfileProgressUI::OnComplete() {
     AnimateProgress(0);
     // A panel that was confirmed while this experience was in the air has paid for this level already.
     if (_level <= _progressLevelUpAnimation->RewardedLevel()) return _progressLevel->SetText(std::to_string(_level));
+    OpenLevelUpPanel();
+}
 
+void ProfileProgressUI::OpenLevelUpPanel() {
     if (!_progressLevelUpAnimation->IsOpen()) {
         _levelAnimation->Play("HideProgressLevelAnimation");
         _audioEffect->PlaySound({Common::Enums::EUIAudio::LevelUp});

@@ -28,6 +28,7 @@ private:
     void UpdatePlayerProgress(EResource resource, int count);
     void AnimateProgress(int added);
     void OnComplete();
+    void OpenLevelUpPanel();
     void OnLevelUpConfirmed();
 
     Ref<Engine::Image> _progressImage;

@@ -28,6 +28,7 @@ void ProgressLevelUpAnimation::PlayAnimation(int currentLevel, Action<> onDone) 
     _rewardNda->SetText(std::to_string(_rewardInfo.RewardCount));
     _onDone = std::move(onDone);
     _currentLevel = currentLevel;
+    _progressService->SetOwedRewardLevel(currentLevel);
     if (IsOpen()) return ShowLevel();
 
     _level->SetText(std::to_string(currentLevel - 1));
@@ -48,6 +49,7 @@ void ProgressLevelUpAnimation::GetReward() {
     _rewardInfo = _progressService->GetReward();
     BroadcastEvent(_event, EEventType::OnGetResource, _rewardInfo.Resource, _rewardInfo.RewardCount,
                    _locationService->MissionUITransform());
+    _progressService->SetOwedRewardLevel(0);
 }
 
 void ProgressLevelUpAnimation::Close() {
