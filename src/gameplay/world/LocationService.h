@@ -29,6 +29,8 @@ public:
     void RegisterCollectable(Ref<Collectable> collectable) override;
     void RemoveCollectable(Ref<Collectable> collectable) override;
     void RegisterNest(Ref<Transform> nestTransform) override;
+    void AddDeliveryNest(Ref<Transform> nestTransform) override;
+    Ref<Transform> GetNearestNest() const override;
     void RegisterPlayer(Ref<Transform> playerTransform) override;
 
     Ref<IEnemy> GetNearestEnemyForBitting(const Vec3& leaderPosition, float distance) const override;
@@ -53,6 +55,7 @@ private:
     std::map<std::string, std::vector<Ref<IEnemy>>> _enemies;  ///< The living, by kind.
     std::vector<Ref<IEnemy>> _waitForBiteEnemies;              ///< In the order of their deaths.
     std::vector<std::string> _bossIds;
+    std::vector<Ref<Transform>> _deliveryNests;
 };
 
 }  // namespace Services::Core::Gameplay

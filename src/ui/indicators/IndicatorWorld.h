@@ -43,6 +43,8 @@ private:
 
     std::optional<Vec3> _targetPosition;
     bool _isTargetVisible = false;
+    /// The nests that have said whether they are in view, so that a new nearest one is known at once.
+    std::vector<Ref<Services::Abstraction::Indicator::IIndicatorTarget>> _announcedNests;
 
     IEvent* _event = nullptr;
     IUpdateTask* _updateTask = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "game/swarm/SwarmTest.h"
+#include "gameplay/swarm/Nest.h"
+#include "playtest/Scenes.h"
 #include "ui/indicators/BillboardEffect.h"
 #include "ui/indicators/IndicatorUI.h"
 
@@ -35,6 +37,29 @@ TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
     EXPECT_TRUE(IsShown("NestIndicator"));
 
     Teleport(NestPosition());
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("NestIndicator"));
+}
+
+TEST_F(IndicatorTest, TheNestArrowLeadsToTheNearestNestOutpostsIncluded) {
+    Start();
+    const auto& location = Service<ILocationService>();
+    const auto nests = Playtest::All<Managements::Gameplay::Swarm::Nest>();
+    const auto found = std::ranges::find(nests, "HollowOutpost", [](const auto& nest) { return nest->Name(); });
+    ASSERT_NE(found, nests.end());
+    const Ref<SceneObject> outpost = &(*found)->GetSceneObject();
+    const Vec3 beyond = outpost->GetTransform().Position() + Vec3(5, 0, 11.9f);
+
+    Teleport(beyond);
+    StepSeconds(2);
+    EXPECT_EQ(location.GetNearestNest(), &outpost->GetTransform());
+    ASSERT_TRUE(IsShown("NestIndicator"));
+    EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
+    const Vec3 toOutpost = Math::Normalized(outpost->GetTransform().Position() - Leader().Position());
+    EXPECT_THAT(Part("NestIndicator/Pointer/Arrow").Forward(), IsNear(toOutpost, 0.02f));
+
+    // With the outpost on screen the arrow goes, though the home nest is far out of view.
+    Teleport(outpost->GetTransform().Position() + Vec3(0, 0, -3));
     StepSeconds(2);
     EXPECT_FALSE(IsShown("NestIndicator"));
 }
