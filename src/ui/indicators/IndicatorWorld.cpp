@@ -34,7 +34,9 @@ void IndicatorWorld::Initialize(IServiceProvider& services) {
     for (const auto& billboard :
          GetSceneObject().GetComponentsInChildren<BillboardEffect>(Engine::Search::IncludeInactive)) {
         billboard->Initialize(services);
+        if (!_sign) _sign = &billboard->GetTransform();
     }
+    if (_sign) _signHome = _sign->LocalPosition();
 }
 
 void IndicatorWorld::Setup() {
