@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/contracts/ISettingService.h"
+#include "gameplay/missions/MissionService.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
@@ -20,6 +21,7 @@ namespace {
 
 using Korvane::UIDomain::Abstraction::IScreenStack;
 using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::IMissionService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::ISettingService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
@@ -156,6 +158,24 @@ TEST_F(HudScreensTest, ExperienceLandingInQuickSuccessionLevelsUpOnceAndTheConfi
     EXPECT_EQ(HudText("HUD/Profile/Bar/Label"), fmt::format("3/{}", Progress().CurrentLevelProgressNeeded()));
     EXPECT_NEAR(Fill(), 3.0f / static_cast<float>(Progress().CurrentLevelProgressNeeded()), 1e-4f);
     EXPECT_EQ(Stack().OpenScreenCount(), 1);
+}
+
+TEST_F(HudScreensTest, AClaimTappedAsTheLevelUpPanelOpensIsClaimed) {
+    Launch();
+    auto& missions = dynamic_cast<Services::Core::Mission::MissionService&>(Service<IMissionService>());
+    missions.AddMissionProgress(missions.CurrentMission()->MissionId(), missions.CurrentMission()->TargetCount);
+    ASSERT_TRUE(missions.IsThisMissionDone());
+    StepSeconds(2);
+    SceneObject& claim = Below(Hud(), "DoneButton");
+    ASSERT_TRUE(Pointer::CanReach(claim));
+
+    // The finger goes down on the card, the panel comes over it, and the finger lifts.
+    GainXp(Progress().CurrentLevelProgressNeeded());
+    Pointer::Press(Pointer::CenterOf(claim));
+    ASSERT_TRUE(StepUntil([] { return LevelUpPanel().ActiveSelf(); }, 3));
+    ASSERT_FALSE(Pointer::CanReach(claim));
+    Pointer::Release(Pointer::CenterOf(claim));
+    EXPECT_EQ(missions.GetMissionIndex(), 1);
 }
 
 TEST_F(HudScreensTest, AGainOfSeveralLevelsShowsWhatHasLandedInTheNewLevel) {
