@@ -39,8 +39,8 @@ public:
     virtual void RegisterNest(Ref<Transform> nestTransform) = 0;
     /// Every nest that takes deliveries, the default one among them, registers itself; a destroyed one drops out.
     virtual void AddDeliveryNest(Ref<Transform> nestTransform) = 0;
-    /// Of the active nests that the leader can walk to, the nearest on the ground; `NestTransform` when it can reach none
-    /// or has not registered.
+    /// Of the active nests that the leader can walk to, the nearest on the ground; `NestTransform` when it can reach
+    /// none or has not registered.
     virtual Ref<Transform> GetNearestNest() const = 0;
     virtual void RegisterPlayer(Ref<Transform> playerTransform) = 0;
 
