@@ -112,13 +112,14 @@ Ref<Transform> LocationService::GetNearestNest() const {
     using Common::Extensions::VectorExtensions::DistanceXZ;
     if (!_playerTransform) return _nestTransform;
     const Vec3 position = _playerTransform->Position();
-    std::vector<Transform*> nests;
+    std::vector<Transform*>& nests = _nestsByDistance;
+    nests.clear();
     for (const Ref<Transform>& nest : _deliveryNests) {
         if (nest && nest->GetSceneObject().ActiveInHierarchy()) nests.push_back(nest.Get());
     }
-    std::ranges::stable_sort(nests, {}, [&](const Transform* nest) { return DistanceXZ(nest->Position(), position); });
+    std::ranges::sort(nests, {}, [&](const Transform* nest) { return DistanceXZ(nest->Position(), position); });
     // The nearest one as the crow flies may lie behind a gate that is still shut.
-    Engine::NavMeshPath path;
+    Engine::NavMeshPath& path = _nestPath;
     for (Transform* nest : nests) {
         if (Engine::NavMesh::CalculatePath(position, nest->Position(), Engine::NavMesh::ALL_AREAS, path) &&
             !path.Corners.empty() && DistanceXZ(path.Corners.back(), nest->Position()) < NEST_REACH) {

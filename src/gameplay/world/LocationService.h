@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/navigation/NavMesh.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/world/ILocationService.h"
 
@@ -56,6 +57,9 @@ private:
     std::vector<Ref<IEnemy>> _waitForBiteEnemies;              ///< In the order of their deaths.
     std::vector<std::string> _bossIds;
     std::vector<Ref<Transform>> _deliveryNests;
+    // Kept from one search for the nearest nest to the next, so that a steady frame allocates nothing.
+    mutable std::vector<Transform*> _nestsByDistance;
+    mutable Engine::NavMeshPath _nestPath;
 };
 
 }  // namespace Services::Core::Gameplay

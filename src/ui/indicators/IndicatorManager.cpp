@@ -104,13 +104,13 @@ void IndicatorManager::FindObstacles() {
         obstacles.push_back(bounds.ToRect());
     }
     _meterSearchTimer -= Time::UnscaledDeltaTime();
-    if (!_cargoMeter && _meterSearchTimer <= 0) {
+    if (!_hud && _meterSearchTimer <= 0) {
         _meterSearchTimer = METER_SEARCH_INTERVAL;
-        // It is hidden while the leader carries nothing.
-        const Ref<SceneObject> hud = Engine::SceneManager::Get().FindWithTag(HUD_TAG);
+        _hud = Engine::SceneManager::Get().FindWithTag(HUD_TAG);
+        // The meter is hidden while the leader carries nothing.
         const auto meter =
-            hud ? hud->GetComponentInChildren<Managements::Gameplay::LeaderCargo>(Engine::Search::IncludeInactive)
-                : nullptr;
+            _hud ? _hud->GetComponentInChildren<Managements::Gameplay::LeaderCargo>(Engine::Search::IncludeInactive)
+                 : nullptr;
         if (meter) _cargoMeter = Cast<Engine::RectTransform>(&meter->GetTransform());
     }
     if (_cargoMeter && _cargoMeter->GetSceneObject().ActiveInHierarchy()) {

@@ -34,6 +34,7 @@ private:
     std::vector<Rect> _taken;  ///< What this frame's signs must keep off, on the screen.
     IUpdateTask* _updateTask = nullptr;
     Services::Abstraction::ILocationService* _locationService = nullptr;
+    Ref<SceneObject> _hud;
     Ref<Engine::RectTransform> _cargoMeter;
     float _meterSearchTimer = 0;
 };
