@@ -58,10 +58,8 @@ constexpr double MERGE_INTERVAL = 60;       ///< Seconds between visits to the m
 constexpr double MERGE_VISIT_SECONDS = 40;  ///< The longest that it stays on the merge screen.
 constexpr double REPLAY_INTERVAL = 15;      ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
-constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
-constexpr double STILL_SECONDS = 2;
+constexpr double STUCK_MINUTES = 6;        ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;       ///< Metres from a target at which it stops steering.
 constexpr float APPROACH_DISTANCE = 0.5f;  ///< Metres nearer the goal that count as getting there,
 constexpr double APPROACH_SECONDS = 4;     ///< within this time.
 constexpr float NEW_GOAL_DISTANCE = 1;     ///< A goal that moves further than this is another goal.
@@ -131,10 +129,6 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
     _refusedRanks.clear();
     _refusedPurchases.clear();
     if (Now() >= _nextTap) {
-        if (_stick.IsHeld() && missions.IsThisMissionDone()) {
-            _stick.Push({});  // A hand is needed for the button.
-            return;
-        }
         const int mission = missions.GetMissionIndex() + 1;
         if (missions.IsThisMissionDone() && TapFirst(screen, {"DoneButton"})) {
             fmt::print("[{:6.2f} min] claimed mission {} of {}\n", _session.Minutes(), mission,
@@ -301,10 +295,6 @@ bool CampaignPlayer::FollowTutorial() {
     const auto focus = TutorialArrowFocus();
     if (!focus) return false;
     if (focus->name.empty()) return true;  // Its control is still on its way in.
-    if (_stick.IsHeld()) {
-        _stick.Push({});
-        return true;
-    }
     Pointer::Tap(focus->point);
     _nextTap = Now() + TAP_PAUSE;
     return true;
@@ -316,10 +306,6 @@ bool CampaignPlayer::Confirm() {
     for (const Ref<SceneObject>& root : ActiveRoots()) {
         const Ref<SceneObject> confirm = FindControl(*root, "ConfirmButton");
         if (!confirm || !CanTap(*confirm)) continue;
-        if (_stick.IsHeld()) {
-            _stick.Push({});
-            return true;
-        }
         Tap(*confirm);
         return true;
     }
@@ -330,7 +316,6 @@ bool CampaignPlayer::TapFirst(SceneObject& root, std::initializer_list<std::stri
     for (const std::string_view name : names) {
         const Ref<SceneObject> control = FindControl(root, name);
         if (control && CanTap(*control)) {
-            _stick.Push({});  // One thumb at a time: the one on the stick is lifted first.
             Tap(*control);
             return true;
         }
@@ -374,15 +359,6 @@ void CampaignPlayer::Roam() {
         _stick.Push({});
         return;
     }
-    // A thumb that the stick has lost hold of, as a tap elsewhere can make it, is lifted and put down again.
-    if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
-        _lastPosition = from;
-        _stillSince = Now();
-    } else if (Now() - _stillSince > STILL_SECONDS) {
-        _stillSince = Now();
-        _stick.Push({});
-        return;
-    }
     if (WalksAside(from, *goal)) return;
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
 }
@@ -418,7 +394,7 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
     const int carried = (leader ? leader->CarryCount() : 0) + (followers ? followers->GetCarryCount() : 0);
     const int capacity = (leader ? leader->CarrySize() : 0) + (followers ? followers->FollowersCount() : 0);
-    const Ref<Transform> nest = location.NestTransform();
+    const Ref<Transform> nest = location.GetNearestNest();
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
     const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);

@@ -83,8 +83,6 @@ private:
     bool _isStuck = false;
     double _lastProgress = 0;
     int _progressMark = -1;
-    Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
-    double _stillSince = 0;
     Vec3 _approachedGoal{};  ///< The goal that it is walking to, the nearest it has come, and when.
     float _nearest = 0;
     double _nearestSince = 0;

@@ -55,7 +55,7 @@ void CollectDeliverMissionTutorial::Initialize(IServiceProvider& services) {
 }
 
 void CollectDeliverMissionTutorial::FindCurrentTarget() {
-    SetCurrentTarget(_isPickedUp ? _locationService->NestTransform()
+    SetCurrentTarget(_isPickedUp ? _locationService->GetNearestNest()
                                  : _locationService->GetNearestResource(_resourceType));
 }
 

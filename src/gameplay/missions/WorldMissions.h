@@ -67,7 +67,7 @@ public:
 
     std::string MissionId() const override { return "DeliverMissionKey"; }
     void Initialize(IServiceProvider& services) override;
-    void FindCurrentTarget() override { SetCurrentTarget(_locationService->NestTransform()); }
+    void FindCurrentTarget() override { SetCurrentTarget(_locationService->GetNearestNest()); }
 
 private:
     EResource _deliverable = EResource::None;

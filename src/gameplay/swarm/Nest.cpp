@@ -1,6 +1,7 @@
 #include "gameplay/swarm/Nest.h"
 
 #include "gameplay/swarm/SwarmNames.h"
+#include "gameplay/world/ILocationService.h"
 
 namespace Managements::Gameplay::Swarm {
 
@@ -16,6 +17,7 @@ void Nest::Initialize(IServiceProvider& services) {
     _vibrationService = services.GetService<IVibrationService>();
     _audioEffect = services.GetService<IAudioEffect>();
     _analytic = services.GetService<IAnalytic>();
+    services.GetService<Services::Abstraction::ILocationService>()->AddDeliveryNest(GetTransform());
 }
 
 void Nest::OnItemAddToNest(const Services::Data::CollectibleData& item) {

@@ -37,6 +37,11 @@ public:
     virtual void RegisterCollectable(Ref<Collectable> collectable) = 0;
     virtual void RemoveCollectable(Ref<Collectable> collectable) = 0;
     virtual void RegisterNest(Ref<Transform> nestTransform) = 0;
+    /// Every nest that takes deliveries, the default one among them, registers itself; a destroyed one drops out.
+    virtual void AddDeliveryNest(Ref<Transform> nestTransform) = 0;
+    /// Of the active nests that the leader can walk to, the nearest on the ground; `NestTransform` when it can reach
+    /// none or has not registered.
+    virtual Ref<Transform> GetNearestNest() const = 0;
     virtual void RegisterPlayer(Ref<Transform> playerTransform) = 0;
 
     /// Of the unchewed bodies closer than `distance`, the one that died first.

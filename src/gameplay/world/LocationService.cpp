@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/navigation/NavMesh.h"
 #include "frame/common/StringExtension.h"
+#include "frame/common/VectorExtensions.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/world/Collectable.h"
 
@@ -17,6 +19,9 @@ template <class T>
 void AddOnce(std::vector<T>& list, const T& entry) {
     if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
 }
+
+/// How near a nest the way there must end, in metres: the nest's mound is no ground to walk on.
+constexpr float NEST_REACH = 2.5f;
 
 bool IsFree(const Collectable& item) { return !item.IsPickedUp() && !item.IsSelected(); }
 
@@ -96,6 +101,32 @@ void LocationService::RemoveCollectable(Ref<Collectable> collectable) {
 
 void LocationService::RegisterNest(Ref<Transform> nestTransform) {
     if (nestTransform) _nestTransform = nestTransform;
+}
+
+void LocationService::AddDeliveryNest(Ref<Transform> nestTransform) {
+    std::erase(_deliveryNests, nullptr);
+    if (nestTransform) AddOnce(_deliveryNests, nestTransform);
+}
+
+Ref<Transform> LocationService::GetNearestNest() const {
+    using Common::Extensions::VectorExtensions::DistanceXZ;
+    if (!_playerTransform) return _nestTransform;
+    const Vec3 position = _playerTransform->Position();
+    std::vector<Transform*>& nests = _nestsByDistance;
+    nests.clear();
+    for (const Ref<Transform>& nest : _deliveryNests) {
+        if (nest && nest->GetSceneObject().ActiveInHierarchy()) nests.push_back(nest.Get());
+    }
+    std::ranges::sort(nests, {}, [&](const Transform* nest) { return DistanceXZ(nest->Position(), position); });
+    // The nearest one as the crow flies may lie behind a gate that is still shut.
+    Engine::NavMeshPath& path = _nestPath;
+    for (Transform* nest : nests) {
+        if (Engine::NavMesh::CalculatePath(position, nest->Position(), Engine::NavMesh::ALL_AREAS, path) &&
+            !path.Corners.empty() && DistanceXZ(path.Corners.back(), nest->Position()) < NEST_REACH) {
+            return nest;
+        }
+    }
+    return _nestTransform;
 }
 
 void LocationService::RegisterPlayer(Ref<Transform> playerTransform) {

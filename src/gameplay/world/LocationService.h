@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/navigation/NavMesh.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/world/ILocationService.h"
 
@@ -29,6 +30,8 @@ public:
     void RegisterCollectable(Ref<Collectable> collectable) override;
     void RemoveCollectable(Ref<Collectable> collectable) override;
     void RegisterNest(Ref<Transform> nestTransform) override;
+    void AddDeliveryNest(Ref<Transform> nestTransform) override;
+    Ref<Transform> GetNearestNest() const override;
     void RegisterPlayer(Ref<Transform> playerTransform) override;
 
     Ref<IEnemy> GetNearestEnemyForBitting(const Vec3& leaderPosition, float distance) const override;
@@ -53,6 +56,10 @@ private:
     std::map<std::string, std::vector<Ref<IEnemy>>> _enemies;  ///< The living, by kind.
     std::vector<Ref<IEnemy>> _waitForBiteEnemies;              ///< In the order of their deaths.
     std::vector<std::string> _bossIds;
+    std::vector<Ref<Transform>> _deliveryNests;
+    // Kept from one search for the nearest nest to the next, so that a steady frame allocates nothing.
+    mutable std::vector<Transform*> _nestsByDistance;
+    mutable Engine::NavMeshPath _nestPath;
 };
 
 }  // namespace Services::Core::Gameplay

@@ -34,7 +34,9 @@ void IndicatorWorld::Initialize(IServiceProvider& services) {
     for (const auto& billboard :
          GetSceneObject().GetComponentsInChildren<BillboardEffect>(Engine::Search::IncludeInactive)) {
         billboard->Initialize(services);
+        if (!_sign) _sign = &billboard->GetTransform();
     }
+    if (_sign) _signHome = _sign->LocalPosition();
 }
 
 void IndicatorWorld::Setup() {
@@ -50,13 +52,24 @@ void IndicatorWorld::Setup() {
 
 std::optional<Vec3> IndicatorWorld::FindTarget() const {
     if (_indicatorType == EIndicatorType::NearestBoss) return _locationService->GetNearestBoss();
-    const Ref<Transform> nest = _locationService->NestTransform();
-    if (_indicatorType == EIndicatorType::Nest && nest) return nest->Position();
+    if (_indicatorType != EIndicatorType::Nest) return std::nullopt;
+    // The nearest nest that takes deliveries, outposts included.
+    if (const Ref<Transform> nest = _locationService->GetNearestNest()) return nest->Position();
     return std::nullopt;
 }
 
 void IndicatorWorld::CheckTarget() {
+    const std::optional<Vec3> previous = _targetPosition;
     _targetPosition = IsActive ? FindTarget() : std::nullopt;
+    if (_indicatorType == EIndicatorType::Nest && _targetPosition &&
+        (!previous || !ApproximatelyXZ(*previous, *_targetPosition))) {
+        // Another nest has become the nearest: it is in view as it last said.
+        std::erase(_announcedNests, nullptr);
+        const auto announced = std::ranges::find_if(_announcedNests, [&](const auto& nest) {
+            return ApproximatelyXZ(nest->IndicatorPosition(), *_targetPosition);
+        });
+        _isTargetVisible = announced != _announcedNests.end() && (*announced)->IsVisible();
+    }
     if (_indicatorType == EIndicatorType::NearestBoss) {
         _isTargetVisible = _targetPosition &&
                            DistanceXZ(_locationService->PlayerTransform()->Position(), *_targetPosition) < BOSS_SIGHT;
@@ -76,6 +89,9 @@ void IndicatorWorld::UpdateIndicator() {
 }
 
 void IndicatorWorld::OnIndicatorTargetStateChange(Ref<IIndicatorTarget> target) {
+    if (_indicatorType == EIndicatorType::Nest && target && std::ranges::count(_announcedNests, target) == 0) {
+        _announcedNests.push_back(target);
+    }
     if (!_targetPosition || _indicatorType != EIndicatorType::Nest) return;
     if (ApproximatelyXZ(target->IndicatorPosition(), *_targetPosition)) _isTargetVisible = target->IsVisible();
 }

@@ -27,6 +27,13 @@ public:
 
     bool IsActive = false;  ///< While false it chooses no target.
 
+    /// Whether the arrow is drawn.
+    bool IsShown() const { return _indicator->GetSceneObject().ActiveInHierarchy(); }
+    /// The sign beside the arrow, with the icon and the distance: a child of the arrow's turning object.
+    Ref<Transform> Sign() const { return _sign; }
+    /// Where the sign sits, on the arrow's line, unless another sign or the HUD is in the way.
+    Vec3 SignHome() const { return _signHome; }
+
 private:
     std::optional<Vec3> FindTarget() const;
     void CheckTarget();
@@ -43,9 +50,13 @@ private:
     EIndicatorType _indicatorType = EIndicatorType::Nest;
     int _unlockLevel = 0;  ///< The swarm's rank from which the arrow exists.
     std::string _customLocationId;
+    Ref<Transform> _sign;
+    Vec3 _signHome{};
 
     std::optional<Vec3> _targetPosition;
     bool _isTargetVisible = false;
+    /// The nests that have said whether they are in view, so that a new nearest one is known at once.
+    std::vector<Ref<Services::Abstraction::Indicator::IIndicatorTarget>> _announcedNests;
 
     IEvent* _event = nullptr;
     IUpdateTask* _updateTask = nullptr;

@@ -1,6 +1,10 @@
 #include "engine/platform/Screen.h"
 #include "game/swarm/SwarmTest.h"
+#include "gameplay/health/LeaderCargo.h"
+#include "gameplay/swarm/Nest.h"
+#include "playtest/Scenes.h"
 #include "ui/indicators/BillboardEffect.h"
+#include "ui/indicators/IndicatorManager.h"
 #include "ui/indicators/IndicatorUI.h"
 
 namespace {
@@ -37,6 +41,75 @@ TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
     Teleport(NestPosition());
     StepSeconds(2);
     EXPECT_FALSE(IsShown("NestIndicator"));
+}
+
+TEST_F(IndicatorTest, TheNestArrowLeadsToTheNearestNestOutpostsIncluded) {
+    Start();
+    const auto& location = Service<ILocationService>();
+    const auto nests = Playtest::All<Managements::Gameplay::Swarm::Nest>();
+    const auto found = std::ranges::find(nests, "HollowOutpost", [](const auto& nest) { return nest->Name(); });
+    ASSERT_NE(found, nests.end());
+    const Ref<SceneObject> outpost = &(*found)->GetSceneObject();
+    const Vec3 beyond = outpost->GetTransform().Position() + Vec3(5, 0, 11.9f);
+
+    Teleport(beyond);
+    StepSeconds(2);
+    EXPECT_EQ(location.GetNearestNest(), &outpost->GetTransform());
+    ASSERT_TRUE(IsShown("NestIndicator"));
+    EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
+    const Vec3 toOutpost = Math::Normalized(outpost->GetTransform().Position() - Leader().Position());
+    EXPECT_THAT(Part("NestIndicator/Pointer/Arrow").Forward(), IsNear(toOutpost, 0.02f));
+
+    // With the outpost on screen the arrow goes, though the home nest is far out of view.
+    Teleport(outpost->GetTransform().Position() + Vec3(0, 0, -3));
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("NestIndicator"));
+}
+
+TEST_F(IndicatorTest, SignsOfArrowsThatPointTheSameWayStayApartAndOffTheLeaderAndTheCargoMeter) {
+    Start();
+    BroadcastEvent(&Service<IEvent>(), EEventType::OnAntUpgradeInGrid, Vec3(), 10);
+    const auto& location = Service<ILocationService>();
+    const Vec3 boss = *location.GetNearestBoss();
+    const auto meter =
+        Engine::SceneManager::Get()
+            .FindWithTag("MainCanvas")
+            ->GetComponentInChildren<Managements::Gameplay::LeaderCargo>(Engine::Search::IncludeInactive);
+    ASSERT_TRUE(meter);
+    meter->GetSceneObject().SetActive(true);
+    const auto& manager = *Leader().GetComponentInChildren<UI::Indicator::IndicatorManager>();
+    const auto signOf = [&](const std::string& name) {
+        return manager.SignRect(*Part(name).GetComponent<UI::Indicator::IndicatorWorld>());
+    };
+    const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        const Vec2 size = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+        return size.x > 0 && size.y > 0;
+    };
+
+    // Beyond the nest, seen from the boss, with the leader turned so that both arrows point at the meter, and not.
+    for (const float yaw : {0.0f, 90.0f, 270.0f}) {
+        SCOPED_TRACE(yaw);
+        for (int settle = 0; settle < 2; ++settle) {
+            const Vec3 nest = location.GetNearestNest()->Position();
+            Teleport(nest + Math::Normalized(nest - boss) * 12.0f);
+            StepSeconds(1.1f);
+        }
+        Leader().GetTransform().SetRotation(Math::Euler({0, yaw, 0}));
+        StepFrames(2);
+        const auto nestSign = signOf("NestIndicator");
+        const auto bossSign = signOf("BossIndicator");
+        ASSERT_TRUE(nestSign && bossSign);
+        EXPECT_FALSE(overlap(*nestSign, *bossSign));
+        const Vec2 leader = Vec2(Engine::Camera::Main()->WorldToScreenPoint(Leader().Position()));
+        const auto& meterElement = dynamic_cast<const Engine::RectTransform&>(meter->GetTransform());
+        const Vec2 low = Vec2(meterElement.TransformPoint(Vec3(meterElement.GetRect().min, 0)));
+        const Vec2 high = Vec2(meterElement.TransformPoint(Vec3(meterElement.GetRect().Max(), 0)));
+        const Engine::Rect meterRect{glm::min(low, high), glm::abs(high - low)};
+        for (const Engine::Rect& sign : {*nestSign, *bossSign}) {
+            EXPECT_FALSE(sign.Contains(leader));
+            EXPECT_FALSE(overlap(sign, meterRect));
+        }
+    }
 }
 
 TEST_F(IndicatorTest, TheBossArrowComesWithTheRankAndALowMergeDoesNotTakeItAway) {

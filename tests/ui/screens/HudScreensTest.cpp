@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/contracts/ISettingService.h"
+#include "gameplay/missions/MissionService.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
@@ -24,6 +25,7 @@ namespace {
 
 using Korvane::UIDomain::Abstraction::IScreenStack;
 using Services::Abstraction::ICurrencyService;
+using Services::Abstraction::IMissionService;
 using Services::Abstraction::IProgressService;
 using Services::Abstraction::ISettingService;
 using Services::Abstraction::Swarm::ISwarmUpgradeService;
@@ -187,6 +189,24 @@ TEST_F(HudScreensTest, AQuitWhileTheLevelUpPanelWaitsLeavesItsRewardOwedUntilItI
                              R"({"_totalProgress":30,"_progressPoint":0,"_lastReachedLevel":0})");
     EXPECT_EQ(saved.TotalProgress(), 30);
     EXPECT_EQ(saved.OwedRewardLevel(), 0);
+}
+
+TEST_F(HudScreensTest, AClaimTappedAsTheLevelUpPanelOpensIsClaimed) {
+    Launch();
+    auto& missions = dynamic_cast<Services::Core::Mission::MissionService&>(Service<IMissionService>());
+    missions.AddMissionProgress(missions.CurrentMission()->MissionId(), missions.CurrentMission()->TargetCount);
+    ASSERT_TRUE(missions.IsThisMissionDone());
+    StepSeconds(2);
+    SceneObject& claim = Below(Hud(), "DoneButton");
+    ASSERT_TRUE(Pointer::CanReach(claim));
+
+    // The finger goes down on the card, the panel comes over it, and the finger lifts.
+    GainXp(Progress().CurrentLevelProgressNeeded());
+    Pointer::Press(Pointer::CenterOf(claim));
+    ASSERT_TRUE(StepUntil([] { return LevelUpPanel().ActiveSelf(); }, 3));
+    ASSERT_FALSE(Pointer::CanReach(claim));
+    Pointer::Release(Pointer::CenterOf(claim));
+    EXPECT_EQ(missions.GetMissionIndex(), 1);
 }
 
 TEST_F(HudScreensTest, AGainOfSeveralLevelsShowsWhatHasLandedInTheNewLevel) {

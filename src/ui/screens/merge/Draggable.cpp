@@ -33,6 +33,8 @@ Vec3 AwayFrom(const Vec3& from, const Vec3& other) {
 
 }  // namespace
 
+Ref<Draggable> Draggable::_carried;
+
 void Draggable::Describe(TypeBuilder<Draggable>& type) {
     type.Field("_draggingSwarm", &Draggable::_draggingSwarm).Field("_rectTransform", &Draggable::_rectTransform);
 }
@@ -53,8 +55,10 @@ void Draggable::Initialize(IServiceProvider& services) {
 
 void Draggable::OnBeginDrag(const Engine::PointerEventData& /*event*/) {
     _originalPosition = GetTransform().Position();
-    if (_draggingSwarm->IsEgg()) return;
+    // One ant at a time: a second finger could otherwise merge another ant into the one that is being carried.
+    if (_draggingSwarm->IsEgg() || _carried) return;
     _isDragging = true;
+    _carried = this;
     // The carried ant passes over every other cell.
     if (const Ref<Transform> cell = GetTransform().Parent()) cell->SetAsLastSibling();
     _draggingSwarm->OnDragged(true);
@@ -68,6 +72,7 @@ void Draggable::OnDrag(const Engine::PointerEventData& event) {
 void Draggable::OnEndDrag(const Engine::PointerEventData& event) {
     if (!_isDragging) return;
     _isDragging = false;
+    _carried = nullptr;
     _draggingSwarm->OnDragged(false);
     // A drag that the window or a closing screen cut short drops nothing.
     if (event.isCancelled || !GetSceneObject().ActiveInHierarchy()) return ReturnToOriginalPosition();

@@ -31,6 +31,8 @@ private:
     void CreateFakeItemAndMerge(SwarmItem& other);
     static void PlayMerge(MergeFakeItem& first, MergeFakeItem& second, const Vec3& target, float scaleFactor);
 
+    static Ref<Draggable> _carried;  ///< The ant that a finger carries; it reads as null once that is destroyed.
+
     Ref<SwarmItem> _draggingSwarm;
     Ref<Engine::RectTransform> _rectTransform;
     Ref<Engine::Canvas> _canvas;

@@ -247,6 +247,26 @@ TEST_F(MergeScreenTest, CutOffDragsLoseNothing) {
     EXPECT_TRUE(Pointer::CanReach(Item(0)->GetSceneObject())) << "nor is the screen left deaf";
 }
 
+TEST_F(MergeScreenTest, ASecondFingerCarriesNoAntWhileOneIsCarried) {
+    Launch();
+    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid2", 2);
+    Open();
+    const Vec2 freeCell = Pointer::CenterOf(Cell(2).GetSceneObject());
+    Pointer::Hold(Pointer::CenterOf(Item(0)->GetSceneObject()), freeCell, 6);
+    // The other ant is dragged onto the one that the first finger holds, and let go there.
+    constexpr int second = 5;
+    const Vec2 other = Pointer::CenterOf(Item(1)->GetSceneObject());
+    Pointer::Press(other, second);
+    for (int i = 1; i <= 6; ++i) Pointer::Move(glm::mix(other, freeCell, static_cast<float>(i) / 6), second);
+    Pointer::Release(freeCell, second);
+    StepSeconds(1);
+    Pointer::Release(freeCell);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Board(), Saved());
+    EXPECT_EQ(Board(), Row({-1, 2, 2}));
+}
+
 TEST_F(MergeScreenTest, EggsNeedMeatAndAFreeBoughtCell) {
     Launch();
     Swarm().SaveAntAtGrid("grid1", 2);
