@@ -87,7 +87,9 @@ TEST(DelegateTest, IsEqualForOneMemberFunctionOnOneObjectWhateverTheOwnerIsSeenA
     };
     for (const auto& test : cases) {
         EXPECT_EQ(test.made == test.again, test.isEqual) << test.what;
-        if (test.isEqual) EXPECT_EQ(Action<int>::Hash()(test.made), Action<int>::Hash()(test.again)) << test.what;
+        if (test.isEqual) {
+            EXPECT_EQ(Action<int>::Hash()(test.made), Action<int>::Hash()(test.again)) << test.what;
+        }
     }
     scout.AsEar()(1);
     scout.AsAntenna()(2);
