@@ -54,6 +54,7 @@ public:
                 task.Execute(elapsed);
             }
         }
+        _firedList.clear();
         Compact();
     }
 
