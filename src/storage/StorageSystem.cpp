@@ -264,7 +264,11 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (next.Exists()) {
         ForceSave();  // What has changed belongs to the storage that is being left.
         _folder = std::move(next);
-        ReloadStorageItemFiles();
+        try {
+            ReloadStorageItemFiles();
+        } catch (const std::exception& error) {
+            Log::Guard([&] { _logErrorListener(SaveErrorText(error)); });
+        }
         InstallDatabase(ReadDatabaseFiles());
         return true;
     }
