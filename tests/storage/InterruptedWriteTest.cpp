@@ -13,7 +13,8 @@ enum class Fault { DiskFull, Killed };
 
 thread_local int callsBeforeFault = -1;  ///< Negative while no fault is planned.
 thread_local Fault fault = Fault::DiskFull;
-thread_local std::string lastRenamed;  ///< What the last rename moved.
+thread_local std::string lastRenamed;    ///< What the last rename moved.
+thread_local bool linksRefused = false;  ///< As on a file system that has no hard links.
 
 bool Fails() {
     if (callsBeforeFault < 0 || callsBeforeFault-- > 0) return false;
@@ -39,6 +40,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 extern "C" int link(const char* from, const char* to) noexcept {
+    if (linksRefused) {
+        errno = EPERM;
+        return -1;
+    }
     return Fails() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
@@ -127,6 +132,22 @@ TEST_F(InterruptedWriteTest, ANameThatIsTakenIsNeverUsedForATemporaryFile) {
     EXPECT_EQ(Files::Read(victim), "untouched");
     EXPECT_EQ(SavedText("plain"), "second");
     EXPECT_EQ(SavedText("plain.previous"), "first");
+}
+
+TEST_F(InterruptedWriteTest, AFileSystemWithoutLinksStillSavesAndKeepsTheLastGoodCopy) {
+    Open();
+    linksRefused = true;
+    for (const char* text : {"first", "second"}) {
+        Change(text);
+        _storage->ForceSave();
+    }
+    linksRefused = false;
+    EXPECT_THAT(std::exchange(_reports, {}), testing::IsEmpty());
+    EXPECT_EQ(SavedText("plain"), "second");
+    EXPECT_EQ(SavedText("plain.previous"), "first");
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
+        EXPECT_FALSE(Files::IsTemporary(entry.path())) << entry.path();
+    }
 }
 
 TEST_F(InterruptedWriteTest, ARejectedFileThatCouldNotBeMovedIsNotWrittenOver) {

@@ -80,11 +80,46 @@ std::filesystem::path CreateTemporary(const std::filesystem::path& path, std::op
     }
 }
 
+/// Writes a synced copy of the file at `path` under a new temporary name beside `previous`, for a file system that
+/// cannot link; false when there is no file at `path`.
+bool CopyToTemporary(const std::filesystem::path& path, const std::filesystem::path& previous,
+                     std::filesystem::path& copy) {
+    std::string bytes;
+    try {
+        bytes = Descriptor(path, O_RDONLY).ReadAll();
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return false;
+        throw;
+    }
+    std::optional<Descriptor> file;
+    copy = CreateTemporary(previous, file);
+    try {
+        file->WriteAll(bytes);
+        file->Sync();
+    } catch (const std::system_error&) {
+        ::unlink(copy.c_str());
+        throw;
+    }
+    return true;
+}
+
 /// Makes `previous` the file at `path` in one step, unless there is none.
 void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) {
     std::filesystem::path copy = TemporaryName(previous);
     while (::link(path.c_str(), copy.c_str()) != 0) {
         if (errno == ENOENT) return;
+        const int code = errno;
+        if (code == EPERM || code == EOPNOTSUPP || code == EXDEV || code == ENOSYS) {
+            // A file system without hard links keeps a copy instead.
+            std::error_code unknown;
+            const auto status = std::filesystem::status(path, unknown);
+            if (status.type() == std::filesystem::file_type::not_found) return;
+            if (status.type() == std::filesystem::file_type::regular) {
+                if (!CopyToTemporary(path, previous, copy)) return;
+                break;
+            }
+        }
+        errno = code;
         if (errno != EEXIST) Fail("keep", path);
         copy = TemporaryName(previous);
     }
