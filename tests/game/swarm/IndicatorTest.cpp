@@ -31,8 +31,8 @@ TEST_F(IndicatorTest, TheNestArrowPointsHomeWhileTheNestIsOutOfView) {
     }
     EXPECT_EQ(Part("NestIndicator").GetComponentInChildren<Engine::Label>()->Text(), "12");
 
-    // The rim of the mound at the edge of the screen does not count as the nest in view.
-    Teleport(NestPosition() + Vec3(0, 0, -12.5f));
+    // The rim of the mound at the edge of the screen, here its bottom, does not count as the nest in view.
+    Teleport(NestPosition() + Vec3(0, 0, 6.25f));
     StepSeconds(2);
     const Transform& mound = *Service<ILocationService>().NestTransform()->Find("Mound");
     ASSERT_TRUE(mound.GetComponent<Engine::Renderer>()->IsVisible());
@@ -159,11 +159,17 @@ TEST_F(IndicatorTest, TheScreenMarkerSitsOnTheBorderNearestToTheNest) {
     indicator->Setup();
     const Transform& marker = *canvas.GetTransform().Find("Area/Marker");
 
+    // The border that it sits on; along it, it stands level with the nest, which the camera keeps a little below the
+    // middle of the screen when it is beside the leader.
     const std::pair<Vec3, Vec2> cases[] = {{{5, 0, 0}, {-200, 0}}, {{-1, 0, 0}, {200, 0}}, {{0, 0, 8}, {0, -300}}};
-    for (const auto& [fromNest, onBorder] : cases) {
+    for (const auto& [fromNest, border] : cases) {
         Teleport(NestPosition() + fromNest);
         StepSeconds(2);
-        EXPECT_THAT(Vec2(marker.LocalPosition()), IsNear(onBorder, 3));
+        const Vec2 onMarker(marker.LocalPosition());
+        const Vec2 nest =
+            Vec2(Engine::Camera::Main()->WorldToScreenPoint(NestPosition())) - Engine::Screen::Size() * 0.5f;
+        const Vec2 along = glm::clamp(nest, Vec2(-200, -300), Vec2(200, 300));
+        EXPECT_THAT(onMarker, IsNear(border.x != 0 ? Vec2(border.x, along.y) : Vec2(along.x, border.y), 3));
         EXPECT_THAT(marker.Right(), IsNear(glm::normalize(Vec3(-fromNest.x, -fromNest.z, 0)), 0.01f));
     }
 }

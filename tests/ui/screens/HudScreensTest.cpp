@@ -411,6 +411,22 @@ TEST_F(HudScreensTest, AStatRowRefusesWithItsReasonAndShowsItsLastLevel) {
     EXPECT_EQ(Below(Row(*open), "Value").GetComponent<Engine::Label>()->Text().find('>'), std::string::npos);
 }
 
+TEST_F(HudScreensTest, EachStatRowReadsInItsUnit) {
+    Launch();
+    TapHudButton("UpgradeButton");
+    const auto value = [](EUpgradeType stat) {
+        const auto* data = FindStat([&](const auto& entry) { return entry.UpgradeType == stat; });
+        return Below(Row(*data), "Value").GetComponent<Engine::Label>()->Text();
+    };
+    // Chewing takes seconds off each bite; speeds grow by a share.
+    EXPECT_THAT(value(EUpgradeType::ChewingTime),
+                testing::MatchesRegex(R"(\+[0-9.]+ s  >  <color=#29CC57>\+[0-9.]+ s</color>)"));
+    EXPECT_THAT(value(EUpgradeType::MoveSpeed),
+                testing::MatchesRegex(R"(\+[0-9.]+%  >  <color=#29CC57>\+[0-9.]+%</color>)"));
+    EXPECT_THAT(value(EUpgradeType::Damage),
+                testing::MatchesRegex(R"(\+[0-9.]+  >  <color=#29CC57>\+[0-9.]+</color>)"));
+}
+
 TEST_F(HudScreensTest, SwitchesFlippedByTapsAreStoredAndShownSoAfterARestart) {
     Launch();
     std::vector<bool> music;
