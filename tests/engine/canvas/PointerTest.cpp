@@ -152,7 +152,7 @@ TEST_F(PointerTest, EachFingerPressesDragsAndClicksOnItsOwn) {
     EXPECT_EQ(clicks, 0);
 
     // Taps interleaved with another finger's: the button is clicked once for each finger that held it.
-    for (const Vec2 elsewhere : {CORNER, MIDDLE}) {
+    for (const Vec2& elsewhere : {CORNER, MIDDLE}) {
         Pointer::Press(MIDDLE, first);
         Pointer::Press(elsewhere, second);
         Pointer::Release(MIDDLE, first);
