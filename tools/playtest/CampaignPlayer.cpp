@@ -394,7 +394,7 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
     const int carried = (leader ? leader->CarryCount() : 0) + (followers ? followers->GetCarryCount() : 0);
     const int capacity = (leader ? leader->CarrySize() : 0) + (followers ? followers->FollowersCount() : 0);
-    const Ref<Transform> nest = location.GetNearestNest();
+    const Ref<Transform> nest = location.NestTransform();
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
     const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
