@@ -58,8 +58,10 @@ constexpr double MERGE_INTERVAL = 60;       ///< Seconds between visits to the m
 constexpr double MERGE_VISIT_SECONDS = 40;  ///< The longest that it stays on the merge screen.
 constexpr double REPLAY_INTERVAL = 15;      ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;        ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;       ///< Metres from a target at which it stops steering.
+constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
+constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
+constexpr double STILL_SECONDS = 2;
 constexpr float APPROACH_DISTANCE = 0.5f;  ///< Metres nearer the goal that count as getting there,
 constexpr double APPROACH_SECONDS = 4;     ///< within this time.
 constexpr float NEW_GOAL_DISTANCE = 1;     ///< A goal that moves further than this is another goal.
@@ -359,6 +361,16 @@ void CampaignPlayer::Roam() {
         _stick.Push({});
         return;
     }
+    // A leader that stands still with the stick held over, as it can on its way home with a full load, is given the
+    // thumb afresh: lifted and put down again.
+    if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
+        _lastPosition = from;
+        _stillSince = Now();
+    } else if (Now() - _stillSince > STILL_SECONDS) {
+        _stillSince = Now();
+        _stick.Push({});
+        return;
+    }
     if (WalksAside(from, *goal)) return;
     if (_stick.IsHeld() || Stick::CanPress()) _stick.SteerAlong(from, *goal);
 }
@@ -394,7 +406,7 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     const Ref<FollowerHandler> followers = Engine::SceneManager::Get().FindComponent<FollowerHandler>();
     const int carried = (leader ? leader->CarryCount() : 0) + (followers ? followers->GetCarryCount() : 0);
     const int capacity = (leader ? leader->CarrySize() : 0) + (followers ? followers->FollowersCount() : 0);
-    const Ref<Transform> nest = location.GetNearestNest();
+    const Ref<Transform> nest = location.NestTransform();
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
     const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);

@@ -28,6 +28,13 @@ bool Stick::CanPress() {
 
 void Stick::Push(const Vec3& direction) {
     const Vec2 center = Center();
+    // A thumb that went down on something over the stick, such as a dim panel on its way out, is lifted; it goes down
+    // again once the stick can be reached.
+    if (_isHeld && !Fernhollow::UI::VirtualJoystick::IsHeld()) {
+        Engine::Input::InjectPointer(Kind::Release, center, Pointer::STICK_FINGER);
+        _isHeld = false;
+        return;
+    }
     const bool wasHeld = std::exchange(_isHeld, direction != Vec3());
     if (!wasHeld && !_isHeld) return;
     if (_isHeld && !wasHeld) Engine::Input::InjectPointer(Kind::Press, center, Pointer::STICK_FINGER);

@@ -17,6 +17,8 @@ public:
 
     /// The deflection, of length 1 at most; zero while no stick is held.
     static Vec2 InputVector() { return _held ? _held->_localInput : Vec2(); }
+    /// Whether a finger holds a stick.
+    static bool IsHeld() { return _held; }
 
     void OnPointerDown(const Engine::PointerEventData& event) override;
     void OnDrag(const Engine::PointerEventData& event) override;

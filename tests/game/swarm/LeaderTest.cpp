@@ -95,7 +95,7 @@ TEST_F(LeaderTest, TheStickKeepsItsFingerWhileAnotherTapsAButtonOrTouchesTheStic
 
     // A tap elsewhere, and a second finger put down on the stick's area and dragged, while the thumb stays down.
     const Vec2 tap = Engine::Screen::Size() / 2.0f;
-    for (const Vec2 point : {tap, touch + Vec2(0, 100)}) {
+    for (const Vec2& point : {tap, touch + Vec2(0, 100)}) {
         InjectPointer(Pointer::Press, point, other);
         StepFrames();
         InjectPointer(Pointer::Move, point + Vec2(0, -150), other);
