@@ -160,6 +160,21 @@ TEST_F(MissionTest, WhatTheMissionsBehindThePlayerUnlockedStaysUnlockedWhenItsRe
     }
 }
 
+TEST_F(MissionTest, TheLevelThatAMissionBehindThePlayerReachedComesBackWhenTheExperienceIsLost) {
+    Start(R"({"type": "ReachLevelMission", "_targetLevel": 3, "TargetCount": 1},
+             {"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 1})");
+    ReachLevel(3);
+    ASSERT_TRUE(StepUntil([] { return Missions().IsThisMissionDone(); }));
+    Claim();
+    RestartApplication();
+    fs::remove(DataFolder() / "0_Storage" / "XPMo.bin");
+    fs::remove(DataFolder() / "0_Storage" / "XPMo.bin.previous");
+    Launch();
+    TakeErrors();
+    EXPECT_EQ(Service<IProgressService>().CurrentLevel(), 3);
+    EXPECT_EQ(Missions().GetMissionIndex(), 1);
+}
+
 TEST_F(MissionTest, ProgressStartsOverAfterARestartButAFinishedMissionWaitsAndPaysOnce) {
     Start(R"({"type": "DeliverMission", "_deliverable": "Meat", "TargetCount": 2, "_activateIds": ["Gift"],
               "_rewardInfo": {"Resource": "DNA", "RewardCount": 7}})");

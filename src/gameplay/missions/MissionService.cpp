@@ -1,6 +1,8 @@
 #include "gameplay/missions/MissionService.h"
 
 #include "frame/common/ResourceKeys.h"
+#include "gameplay/missions/ScreenMissions.h"
+#include "gameplay/progression/IProgressService.h"
 #include "resources/database/DataCollection.h"
 
 namespace Services::Core::Mission {
@@ -90,17 +92,43 @@ Routine MissionService::StartChain() {
     co_await Engine::WaitForSeconds(DELAY_TO_INITIALIZE);
     while (!_missionDataModel) co_await Engine::NextFrame();
     RestoreUnlockedItems();
+    RestoreReachedLevel();
     CreateNextMission();
+}
+
+int MissionService::PassedMissionCount() const {
+    return IsAllMissionFinished() ? static_cast<int>(_missionsList.size()) : GetMissionIndex() + IsThisMissionDone();
 }
 
 void MissionService::RestoreUnlockedItems() {
     if (_upgradeService == nullptr) return;
-    const int passed = IsAllMissionFinished() ? std::ssize(_missionsList) : GetMissionIndex() + IsThisMissionDone();
+    const int passed = PassedMissionCount();
     for (int i = 0; i < passed; ++i) {
         for (const std::string& id : _missionsList[i]->UnlockedItemIds()) {
             if (!_upgradeService->IsItemActivated(id)) BroadcastEvent(_event, EEventType::OnItemActivated, id);
         }
     }
+}
+
+void MissionService::RestoreReachedLevel() {
+    auto* progress = _serviceProvider->GetService<Abstraction::IProgressService>();
+    if (progress == nullptr) return;
+    const int passed = PassedMissionCount();
+    int reached = 0;
+    for (int i = 0; i < passed; ++i) {
+        if (const auto mission = _missionsList[i].As<Data::Mission::ReachLevelMission>()) {
+            reached = std::max(reached, mission->TargetLevel());
+        }
+    }
+    reached = std::min(reached, progress->MaxLevel());
+    if (progress->CurrentLevel() >= reached) return;
+    while (progress->CurrentLevel() < reached) {
+        const int missing = progress->CurrentLevelProgressNeeded() - progress->CurrentProgress();
+        if (missing <= 0) break;
+        progress->AddProgress(missing);
+    }
+    // The areas that the level opens open again.
+    BroadcastEvent(_event, EEventType::OnLevelUp, progress->CurrentLevel());
 }
 
 void MissionService::CreateNextMission() {

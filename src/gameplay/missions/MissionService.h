@@ -49,8 +49,12 @@ private:
 
     void OnLevelStarted(const std::string& levelName);
     Routine StartChain();
+    /// Behind the player, and the current one once it is done.
+    int PassedMissionCount() const;
     /// Unlocks again what the missions behind the player unlocked, should its record have been lost.
     void RestoreUnlockedItems();
+    /// Gives back the experience of the levels that the missions behind the player reached, should it have been lost.
+    void RestoreReachedLevel();
     void CreateNextMission();
     void CheckDone();
 

@@ -37,6 +37,7 @@ public:
 
     std::string MissionId() const override { return "ReachedLevel"; }
     void Initialize(IServiceProvider& services) override;
+    int TargetLevel() const { return _targetLevel; }
 
 private:
     int _targetLevel = 0;
