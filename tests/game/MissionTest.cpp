@@ -5,6 +5,7 @@
 #include "gameplay/missions/WorldMissions.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
+#include "ui/screens/hud/ProfileProgressUI.h"
 
 namespace {
 
@@ -173,6 +174,17 @@ TEST_F(MissionTest, TheLevelThatAMissionBehindThePlayerReachedComesBackWhenTheEx
     TakeErrors();
     EXPECT_EQ(Service<IProgressService>().CurrentLevel(), 3);
     EXPECT_EQ(Missions().GetMissionIndex(), 1);
+
+    // The HUD shows the level given back as it stands, and the next experience pays no level's reward again.
+    const Transform& profile = All<UI::Screen::HUD::ProfileProgressUI>().at(0)->GetTransform();
+    EXPECT_EQ(profile.Find("Level/Number")->GetComponent<Engine::Label>()->Text(), "3");
+    std::vector<EResource> paid;
+    ListenToEvent(Bus(), EEventType::OnGetResource,
+                  Bind(&Owner(), [&](EResource resource, int, Ref<Transform>) { paid.push_back(resource); }));
+    Earn(EResource::XP, 1);
+    StepSeconds(3);
+    EXPECT_THAT(paid, ElementsAre(EResource::XP));
+    EXPECT_EQ(profile.Find("Level/Number")->GetComponent<Engine::Label>()->Text(), "3");
 }
 
 TEST_F(MissionTest, ProgressStartsOverAfterARestartButAFinishedMissionWaitsAndPaysOnce) {

@@ -32,6 +32,7 @@ void ProfileProgressUI::Initialize(IServiceProvider& services) {
     Load();
     ListenToEvent(_event, EEventType::OnUIItemReachedToTarget, Bind(this, &ProfileProgressUI::UpdatePlayerProgress));
     ListenToEvent(_event, EEventType::CheckAntsLevelUp, Bind(this, &ProfileProgressUI::UpdateSwarmRank));
+    ListenToEvent(_event, EEventType::OnLevelUp, Bind(this, &ProfileProgressUI::OnLevelUp));
     AnimateProgress(0);
     // The panel that waited for the player when they quit comes back, and still pays.
     if (_progressService->OwedRewardLevel() > 0) OpenLevelUpPanel();
@@ -107,8 +108,16 @@ void ProfileProgressUI::OpenLevelUpPanel() {
 void ProfileProgressUI::OnLevelUpConfirmed() {
     UpdateData();
     _levelAnimation->Play("ShowProgressLevelAnimation");
+    _isAnnouncingLevel = true;
     BroadcastEvent(_event, EEventType::OnLevelUp, _progressService->CurrentLevel());
+    _isAnnouncingLevel = false;
     OnComplete();  // The bar may have filled again while the panel closed.
+}
+
+void ProfileProgressUI::OnLevelUp(int level) {
+    if (_isAnnouncingLevel || level <= _level || _progressLevelUpAnimation->IsOpen()) return;
+    Load();
+    AnimateProgress(0);
 }
 
 }  // namespace UI::Screen::HUD

@@ -30,6 +30,9 @@ private:
     void OnComplete();
     void OpenLevelUpPanel();
     void OnLevelUpConfirmed();
+    /// A level that came without its experience landing here, as one given back after a lost save, is shown as it
+    /// stands, with no panel and no reward.
+    void OnLevelUp(int level);
 
     Ref<Engine::Image> _progressImage;
     Ref<Engine::Label> _swarmLevel;
@@ -43,6 +46,7 @@ private:
     int _levelStart = 0;  ///< The total experience at the bar's empty end.
     float _currentProgress = 0;
     float _totalNeededProgress = 0;
+    bool _isAnnouncingLevel = false;  ///< While this bar's own level-up is broadcast.
 
     Services::Abstraction::IProgressService* _progressService = nullptr;
     IEvent* _event = nullptr;
