@@ -154,8 +154,14 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
             _nextReplay = Now() + REPLAY_INTERVAL;
             return;
         }
-        // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
-        _knowsMerging = _knowsMerging || asksForMerges;
+        // Once a mission has taught merging, in this run or before the save that it goes on from, merging is part of
+        // the routine, but not while it saves for an upgrade.
+        const auto thisFar = missions.Missions().first(
+            std::min<std::size_t>(missions.GetMissionIndex() + 1, missions.Missions().size()));
+        _knowsMerging =
+            _knowsMerging || std::ranges::any_of(thisFar, [](const auto& mission) {
+                return mission.template As<SwarmMergeCountMission>() || mission.template As<MergeLevelUpMission>();
+            });
         if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
             (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
