@@ -168,12 +168,13 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
             return;
         }
         // For a mission it goes as soon as it can pay, but after a visit that bought nothing it earns for a while.
+        // While a mission asks for merges it saves for eggs and the egg level instead.
         if (_upgradeMission != mission) {
             _upgradeMission = mission;
             _wasUpgradeVisitFruitless = false;
         }
-        if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
-            Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
+        if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || (!asksForMerges && Now() >= _nextUpgradeVisit)) &&
+            Savings() > 0 && Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
             _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
             return;
