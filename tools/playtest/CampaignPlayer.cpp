@@ -150,20 +150,27 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
             _nextReplay = Now() + REPLAY_INTERVAL;
             return;
         }
-        // Once a mission has taught merging, merging is part of the routine, but not while it saves for an upgrade.
-        _knowsMerging = _knowsMerging || asksForMerges;
+        // Once a mission has taught merging, in this run or before the save that it goes on from, merging is part of
+        // the routine, but not while it saves for an upgrade.
+        const auto thisFar = missions.Missions().first(
+            std::min<std::size_t>(missions.GetMissionIndex() + 1, missions.Missions().size()));
+        _knowsMerging =
+            _knowsMerging || std::ranges::any_of(thisFar, [](const auto& mission) {
+                return mission.template As<SwarmMergeCountMission>() || mission.template As<MergeLevelUpMission>();
+            });
         if (_knowsMerging && (!asksForUpgrades || _isAskedUpgradeLocked) &&
             (asksForMerges || Now() >= _nextMergeVisit) && Savings() > 0 && TapFirst(screen, {"MergeButton"})) {
             _nextMergeVisit = Now() + MERGE_INTERVAL;
             return;
         }
         // For a mission it goes as soon as it can pay, but after a visit that bought nothing it earns for a while.
+        // While a mission asks for merges it saves for eggs and the egg level instead.
         if (_upgradeMission != mission) {
             _upgradeMission = mission;
             _wasUpgradeVisitFruitless = false;
         }
-        if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || Now() >= _nextUpgradeVisit) && Savings() > 0 &&
-            Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
+        if (((asksForUpgrades && !_wasUpgradeVisitFruitless) || (!asksForMerges && Now() >= _nextUpgradeVisit)) &&
+            Savings() > 0 && Session::Service<ISwarmUpgradeService>().AvailableUpgradeCount() > 0 &&
             TapFirst(screen, {"UpgradeButton"})) {
             _nextUpgradeVisit = Now() + UPGRADE_INTERVAL;
             return;
