@@ -25,10 +25,9 @@ struct Detail::TweenState final : Object {
     void Rewind();
 
     Handle target;
-    std::function<std::function<void(float)>()> begin;
-    std::function<void(float)> apply;  ///< Empty until it has begun.
-    std::vector<Step> steps;           ///< Of a sequence.
-    float lastAppended = 0;            ///< Where a joined tween starts.
+    TweenUpdate update;       ///< Empty for a sequence and a callback.
+    std::vector<Step> steps;  ///< Of a sequence.
+    float lastAppended = 0;   ///< Where a joined tween starts.
     Action<> onComplete;
     std::string id;
     float duration = 0;
@@ -56,7 +55,13 @@ public:
     TweenPlayer() { Application::Current().Schedule(Phase::Tweens, {this, &TweenPlayer::Advance}); }
 
     TweenState& Add(const Object& target) {
-        TweenState& tween = *playing.emplace_back(std::make_unique<TweenState>());
+        if (spare.empty()) {
+            playing.push_back(std::make_unique<TweenState>());
+        } else {
+            playing.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
+        TweenState& tween = *playing.back();
         tween.target = target.GetHandle();
         return tween;
     }
@@ -77,6 +82,8 @@ public:
     }
 
     std::vector<std::unique_ptr<TweenState>> playing;  ///< With gaps until the next pass.
+    /// Tweens that have ended, made anew: a fresh identity, so that no handle to the old one reaches them.
+    std::vector<std::unique_ptr<TweenState>> spare;
 
 private:
     void Advance() {
@@ -86,7 +93,21 @@ private:
             const float seconds = tween->isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
             if (!tween->target.IsAlive() || !Log::Guard([&] { tween->Advance(seconds); })) tween->isOver = true;
         }
-        std::erase_if(playing, [](const auto& tween) { return !tween || tween->isOver; });
+        for (auto& tween : playing) {
+            if (tween && tween->isOver) Recycle(std::move(tween));
+        }
+        std::erase(playing, nullptr);
+    }
+
+    void Recycle(std::unique_ptr<TweenState> tween) {
+        TweenState* memory = tween.release();
+        std::destroy_at(memory);
+        try {
+            spare.emplace_back(std::construct_at(memory));
+        } catch (...) {
+            ::operator delete(memory);
+            throw;
+        }
     }
 };
 
@@ -120,9 +141,9 @@ void TweenState::Advance(float seconds) {
 
 void TweenState::Show(float progress) {
     if (!target.IsAlive()) return;
-    if (begin && !apply) apply = begin();
+    if (!update.IsEmpty() && !update.HasBegun()) update.Begin();
     const float eased = Evaluate(ease, progress);
-    apply ? apply(eased) : ShowSteps(eased * duration);
+    update.IsEmpty() ? ShowSteps(eased * duration) : update.Apply(eased);
 }
 
 void TweenState::ShowSteps(float time) {
@@ -130,7 +151,7 @@ void TweenState::ShowSteps(float time) {
         Step& step = steps[i];
         TweenState& tween = *step.tween;
         const bool hasEnded = time >= step.start + tween.duration;
-        if ((time < step.start && !tween.apply) || (hasEnded && step.isDone)) continue;
+        if ((time < step.start && !tween.update.HasBegun()) || (hasEnded && step.isDone)) continue;
         step.isDone = hasEnded;
         if (time >= step.start || loopType == LoopType::Yoyo) {
             tween.Show(hasEnded ? 1 : (time - step.start) / std::max(tween.duration, ROUNDING_SLACK));
@@ -140,7 +161,7 @@ void TweenState::ShowSteps(float time) {
 }
 
 void TweenState::Rewind() {
-    if (apply && target.IsAlive()) apply(0);
+    if (update.HasBegun() && target.IsAlive()) update.Apply(0);
     for (Step& step : steps | std::views::reverse) {
         step.isDone = false;
         step.tween->Rewind();
@@ -207,11 +228,11 @@ Sequence Sequence::AppendCallback(Action<> callback) const {
     return _state ? Append(Tween(TweenPlayer::Get().Add(*_state)).OnComplete(std::move(callback))) : *this;
 }
 
-Tween Tweens::Create(const Object& target, float seconds, std::function<std::function<void(float)>()> begin) {
+Detail::TweenUpdate& Detail::StartTween(const Object& target, float seconds, Tween& made) {
     TweenState& tween = TweenPlayer::Get().Add(target);
     tween.duration = std::max(seconds, 0.0f);
-    tween.begin = std::move(begin);
-    return Tween(tween);
+    made = Tween(tween);
+    return tween.update;
 }
 
 Tween Tweens::Move(Transform& target, const Vec3& position, float seconds) {

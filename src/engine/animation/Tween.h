@@ -1,9 +1,12 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
-#include <vector>
+#include <type_traits>
+#include <utility>
 
 #include "engine/animation/Ease.h"
 #include "engine/core/Application.h"
@@ -13,10 +16,76 @@
 namespace Engine {
 
 class Transform;
+class Tween;
 
 namespace Detail {
+
 struct TweenState;
-}
+
+/// What a tween does with its progress, kept in the tween's own storage so that starting one allocates nothing:
+/// a closure that runs when the delay is over and returns the one that shows each eased progress.
+class TweenUpdate {
+public:
+    static constexpr std::size_t CAPACITY = 192;
+
+    TweenUpdate() = default;
+    TweenUpdate(const TweenUpdate&) = delete;
+    TweenUpdate& operator=(const TweenUpdate&) = delete;
+    ~TweenUpdate() { Reset(); }
+
+    template <class Closure>
+    void Emplace(Closure begin) {
+        using Stages = Staged<Closure>;
+        static_assert(sizeof(Stages) <= CAPACITY && alignof(Stages) <= alignof(std::max_align_t),
+                      "A tween's closures must fit in its storage");
+        Reset();
+        new (_storage) Stages{std::move(begin), std::nullopt};
+        _operations = &OPERATIONS<Closure>;
+    }
+
+    bool IsEmpty() const { return _operations == nullptr; }
+    bool HasBegun() const { return _operations != nullptr && _operations->hasBegun(_storage); }
+    void Begin() { _operations->begin(_storage); }
+    /// Only once it has begun.
+    void Apply(float progress) { _operations->apply(_storage, progress); }
+
+    void Reset() {
+        if (_operations != nullptr) std::exchange(_operations, nullptr)->destroy(_storage);
+    }
+
+private:
+    template <class Closure>
+    struct Staged {
+        Closure begin;
+        std::optional<std::invoke_result_t<Closure&>> apply;
+    };
+
+    struct Operations {
+        bool (*hasBegun)(const void*);
+        void (*begin)(void*);
+        void (*apply)(void*, float);
+        void (*destroy)(void*);
+    };
+
+    template <class Closure>
+    static constexpr Operations OPERATIONS = {
+        [](const void* self) { return static_cast<const Staged<Closure>*>(self)->apply.has_value(); },
+        [](void* self) {
+            auto& stages = *static_cast<Staged<Closure>*>(self);
+            stages.apply.emplace(stages.begin());
+        },
+        [](void* self, float progress) { (*static_cast<Staged<Closure>*>(self)->apply)(progress); },
+        [](void* self) { std::destroy_at(static_cast<Staged<Closure>*>(self)); },
+    };
+
+    alignas(std::max_align_t) std::byte _storage[CAPACITY];
+    const Operations* _operations = nullptr;
+};
+
+/// A new tween of that target and length, whose update is still to be put in.
+TweenUpdate& StartTween(const Object& target, float seconds, Tween& made);
+
+}  // namespace Detail
 
 enum class LoopType { Restart, Yoyo };
 
@@ -66,7 +135,13 @@ public:
 namespace Tweens {
 
 /// The general form. `begin` runs when the delay is over, and returns what to do with each eased progress.
-Tween Create(const Object& target, float seconds, std::function<std::function<void(float)>()> begin);
+/// Both closures live in the tween: a tween that is started allocates nothing once the pool has grown.
+template <class Begin>
+Tween Create(const Object& target, float seconds, Begin begin) {
+    Tween made;
+    Detail::StartTween(target, seconds, made).Emplace(std::move(begin));
+    return made;
+}
 
 /// From what `get` returns as it begins, to `to`, through `set`. Neither is called once `target` is gone.
 template <class T, class Get, class Set>

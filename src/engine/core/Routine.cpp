@@ -1,5 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <new>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -10,7 +13,69 @@ namespace {
 /// Frame times are floats: without this, sixty sixtieths could fall just short of a second.
 constexpr double ROUNDING_SLACK = 1e-6;
 
+/// Routine frames by size, in steps of this many bytes; larger ones come and go from the heap.
+constexpr std::size_t FRAME_STEP = 64;
+constexpr std::size_t FRAME_SIZES = 64;
+
+/// The frames of ended routines, of each size, linked through their first bytes, for this thread's next routines.
+class FramePool {
+public:
+    FramePool() = default;
+    FramePool(const FramePool&) = delete;
+    FramePool& operator=(const FramePool&) = delete;
+
+    ~FramePool() {
+        isGone = true;
+        for (Free* frame : _free) {
+            while (frame != nullptr) ::operator delete(std::exchange(frame, frame->next));
+        }
+    }
+
+    /// A routine may outlive its thread's pool, in the objects destroyed at exit.
+    static thread_local bool isGone;
+
+    void* Take(std::size_t size) {
+        const std::size_t kind = KindOf(size);
+        if (kind >= FRAME_SIZES) return ::operator new(size);
+        if (Free* frame = _free[kind]) {
+            _free[kind] = frame->next;
+            return frame;
+        }
+        return ::operator new((kind + 1) * FRAME_STEP);
+    }
+
+    void Give(void* memory, std::size_t size) noexcept {
+        const std::size_t kind = KindOf(size);
+        if (kind >= FRAME_SIZES) return ::operator delete(memory);
+        _free[kind] = new (memory) Free{_free[kind]};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+
+    static std::size_t KindOf(std::size_t size) { return (std::max(size, sizeof(Free)) - 1) / FRAME_STEP; }
+
+    std::array<Free*, FRAME_SIZES> _free{};
+};
+
+thread_local bool FramePool::isGone = false;
+
+FramePool& Frames() {
+    thread_local FramePool pool;
+    return pool;
+}
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return FramePool::isGone ? ::operator new(size) : Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    FramePool::isGone ? ::operator delete(frame) : Frames().Give(frame, size);
+}
 
 Wait WaitForSeconds(float seconds) {
     Wait wait;
@@ -98,7 +163,13 @@ RoutineRunner::RoutineRunner() {
 
 RoutineHandle RoutineRunner::Start(const Object& host, Routine routine) {
     if (!routine) throw NullReferenceError("There is no routine to start");
-    Running& running = *_running.emplace_back(std::make_unique<Running>());
+    if (_spare.empty()) {
+        _running.push_back(std::make_unique<Running>());
+    } else {
+        _running.push_back(std::move(_spare.back()));
+        _spare.pop_back();
+    }
+    Running& running = *_running.back();
     running = {std::move(routine), host.GetHandle(), ++_lastId};
     Advance(running, Phase::Routines);
     return {running.id};
@@ -122,7 +193,12 @@ void RoutineRunner::Advance(Running& running, Phase phase) {
 
 void RoutineRunner::AdvanceAll(Phase phase) {
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) Advance(*_running[i], phase);
-    std::erase_if(_running, [](const auto& running) { return running->isOver; });
+    for (auto& running : _running) {
+        if (!running->isOver) continue;
+        *running = {};
+        _spare.push_back(std::move(running));
+    }
+    std::erase(_running, nullptr);
 }
 
 }  // namespace Engine

@@ -77,6 +77,10 @@ struct Routine::promise_type : Detail::OwnedPromise {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
+    /// Frames are kept for the next routine of their size, so that a routine started every hit allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     std::suspend_always await_transform(Wait next);
     std::suspend_always await_transform(Routine routine);
 
@@ -97,7 +101,10 @@ struct RoutineHandle {
 class RoutineRunner final : public Subsystem {
 public:
     RoutineRunner();
-    void Shutdown() override { _running.clear(); }
+    void Shutdown() override {
+        _running.clear();
+        _spare.clear();
+    }
 
     /// Runs the routine up to its first wait, inside this call. It ends with its host.
     RoutineHandle Start(const Object& host, Routine routine);
@@ -118,6 +125,7 @@ private:
     void AdvanceAll(Phase phase);
 
     std::vector<std::unique_ptr<Running>> _running;
+    std::vector<std::unique_ptr<Running>> _spare;  ///< Ended ones, emptied, for the next starts.
     std::uint64_t _lastId = 0;
 };
 

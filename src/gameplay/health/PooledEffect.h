@@ -5,6 +5,13 @@
 
 namespace Managements::Gameplay {
 
+/// Hands the effect back to its pool after that long, unless it is gone by then. A routine: it allocates nothing.
+inline Routine ReturnToPoolAfter(Ref<SceneObject> effect, Korvane::PoolDomain::Abstraction::IPool& pool,
+                                 std::string_view key, float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (effect) pool.AddSceneObject(*effect, key);
+}
+
 /// Borrows the object of that key from its pool and shows it at `position` for that long. `key` must be a constant.
 inline void PlayPooledEffect(Korvane::PoolDomain::Abstraction::IPool& pool, ITaskRunner& taskRunner,
                              std::string_view key, const Vec3& position, float seconds) {
@@ -12,7 +19,7 @@ inline void PlayPooledEffect(Korvane::PoolDomain::Abstraction::IPool& pool, ITas
     if (!effect) return;
 
     effect->GetTransform().SetPosition(position);
-    taskRunner.StartDelayTask(seconds, {effect.Get(), [&pool, effect, key] { pool.AddSceneObject(*effect, key); }});
+    taskRunner.StartRoutineTask(ReturnToPoolAfter(effect, pool, key, seconds));
 }
 
 }  // namespace Managements::Gameplay

@@ -70,12 +70,22 @@ void AudioManager::PlayWalkSound() {
     _walkingAudioSource->PlayOneShot(*_walkingAct.WalkingClip);
 }
 
+namespace {
+
+/// A routine rather than a timed closure: a sound played every hit allocates nothing.
+Routine DespawnAfter(Ref<AudioSource> source, float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (source) Engine::ViewPool::Despawn(*source);
+}
+
+}  // namespace
+
 Ref<AudioSource> AudioManager::Play(Ref<AudioClip> clip) {
     if (!clip || !_settingService->IsSfxOn()) return nullptr;
     const Ref<AudioSource> source = Engine::ViewPool::Spawn(_audioSourceTemplate);
     source->SetClip(clip);
     source->Play();
-    _taskRunner->StartDelayTask(clip->Length(), {source.Get(), [source] { Engine::ViewPool::Despawn(*source); }});
+    _taskRunner->StartRoutineTask(DespawnAfter(source, clip->Length()));
     return source;
 }
 

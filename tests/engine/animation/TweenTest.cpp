@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -91,6 +92,24 @@ TEST_F(TweenTest, KilledByTargetByIdOrByDestructionItNeverCompletes) {
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(other.LocalScale(), Vec3(2));
     EXPECT_EQ(Tweens::Count(), 0U);
+}
+
+TEST_F(TweenTest, AnEndedTweenIsMadeAnewWithoutAllocatingAndItsOldHandleReachesNothing) {
+    const Tween first = Tweens::Move(ball, Vec3(1), 0.1f);
+    Tweens::PunchScale(ball, Vec3(0.5f), 0.1f);
+    StepSeconds(0.5f);
+
+    const AllocationCounter allocations;
+    const Tween second = Tweens::Move(ball, Vec3(3), 0.1f);
+    Tweens::PunchScale(ball, Vec3(0.5f), 0.1f);
+    EXPECT_EQ(allocations.Count(), 0U);
+
+    first.Kill();
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_TRUE(second.IsPlaying());
+    StepSeconds(0.5f);
+    EXPECT_EQ(ball.Position(), Vec3(3));
+    EXPECT_EQ(ball.LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/core/Jobs.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -72,6 +73,17 @@ TEST_F(RoutineTest, AnExceptionEndsItAndIsLogged) {
     StepSeconds(1);
     EXPECT_THAT(actor->steps, ElementsAre("outer", "inner"));
     EXPECT_THAT(TakeErrors(), ElementsAre("tripped"));
+}
+
+TEST_F(RoutineTest, OneStartedAfterAnotherHasEndedAllocatesNothing) {
+    actor->StartRoutine(actor->Inner());
+    StepSeconds(1);
+
+    const AllocationCounter allocations;
+    actor->StartRoutine(actor->Inner());
+    EXPECT_EQ(allocations.Count(), 0U);
+    StepSeconds(1);
+    EXPECT_THAT(actor->steps, ElementsAre("inner", "inner"));
 }
 
 using TaskTest = RoutineTest;

@@ -3,10 +3,23 @@
 
 namespace {
 
-/// The real game in the frames that a player spends most of an hour in. A bite, a death or a respawn allocates now
-/// and then; the steady frame, the median one, allocates nothing, and a count does not depend on the machine's speed.
+/// The real game in the frames that a player spends most of an hour in. A death or a respawn allocates now and then;
+/// the steady frame, the median one, allocates nothing. In a fight, once the pools have grown in a warm-up, not one
+/// frame of hits allocates on the main thread. A count does not depend on the machine's speed.
 class SteadyFrameTest : public SwarmTest {
 protected:
+    /// How many of that many frames allocated on the main thread at all.
+    template <class Step>
+    static int FramesThatAllocate(int frames, Step step) {
+        int allocating = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const AllocationCounter allocations;
+            step(frame);
+            allocating += allocations.Count() > 0 ? 1 : 0;
+        }
+        return allocating;
+    }
+
     /// Of the main thread's allocations, in the median of that many frames.
     template <class Step>
     static std::size_t SteadyFrameAllocations(int frames, Step step) {
@@ -43,7 +56,7 @@ TEST_F(SteadyFrameTest, WalkingToAndFroWithTheSwarmPastTheBossAllocatesNothing) 
     EXPECT_EQ(SteadyFrameAllocations(1200, walk), 0U);
 }
 
-TEST_F(SteadyFrameTest, FightingToughPreyAllocatesNothing) {
+TEST_F(SteadyFrameTest, NoFrameOfFightingToughPreyAllocates) {
     StartOnEmptyMeadow();
     GrowTo(20);
     const Vec3 spot = MEADOW + Vec3(3, 0, 0);
@@ -51,8 +64,8 @@ TEST_F(SteadyFrameTest, FightingToughPreyAllocatesNothing) {
     const auto fight = [&](int) { StepTowards(spot); };
     for (int frame = 0; frame < 20 * 60 && !IsFighting(); ++frame) fight(frame);
     ASSERT_TRUE(IsFighting());
-    SteadyFrameAllocations(300, fight);
-    EXPECT_EQ(SteadyFrameAllocations(600, fight), 0U);
+    FramesThatAllocate(300, fight);
+    EXPECT_EQ(FramesThatAllocate(600, fight), 0) << "each hit fills a bar, flashes, shows its damage and plays a sound";
     EXPECT_TRUE(IsFighting());
     EXPECT_FALSE(prey.IsDead());
 }
