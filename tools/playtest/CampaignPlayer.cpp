@@ -58,10 +58,8 @@ constexpr double MERGE_INTERVAL = 60;       ///< Seconds between visits to the m
 constexpr double MERGE_VISIT_SECONDS = 40;  ///< The longest that it stays on the merge screen.
 constexpr double REPLAY_INTERVAL = 15;      ///< Seconds between asks for a mission's way.
 constexpr int MERGE_DRAG_FRAMES = 12;
-constexpr double STUCK_MINUTES = 6;     ///< Without a mission's progress, the campaign is stuck.
-constexpr float NEAR_ENOUGH = 0.15f;    ///< Metres from a target at which it stops steering.
-constexpr float STILL_DISTANCE = 0.2f;  ///< Metres that the leader moves, at least, while it is steered.
-constexpr double STILL_SECONDS = 2;
+constexpr double STUCK_MINUTES = 6;        ///< Without a mission's progress, the campaign is stuck.
+constexpr float NEAR_ENOUGH = 0.15f;       ///< Metres from a target at which it stops steering.
 constexpr float APPROACH_DISTANCE = 0.5f;  ///< Metres nearer the goal that count as getting there,
 constexpr double APPROACH_SECONDS = 4;     ///< within this time.
 constexpr float NEW_GOAL_DISTANCE = 1;     ///< A goal that moves further than this is another goal.
@@ -365,16 +363,6 @@ void CampaignPlayer::Roam() {
             _approachedGoal = goal.value_or(from);
             _nearestSince = Now();
         }
-        _stick.Push({});
-        return;
-    }
-    // A leader that stands still with the stick held over, as it can on its way home with a full load, is given the
-    // thumb afresh: lifted and put down again.
-    if (DistanceXZ(from, _lastPosition) > STILL_DISTANCE || !_stick.IsHeld()) {
-        _lastPosition = from;
-        _stillSince = Now();
-    } else if (Now() - _stillSince > STILL_SECONDS) {
-        _stillSince = Now();
         _stick.Push({});
         return;
     }

@@ -86,8 +86,6 @@ private:
     Vec3 _approachedGoal{};  ///< The goal that it is walking to, the nearest it has come, and when.
     float _nearest = 0;
     double _nearestSince = 0;
-    Vec3 _lastPosition{};  ///< Of the leader, while it is steered, and since when it has stood there.
-    double _stillSince = 0;
     Vec3 _aside{};  ///< The way that it walks aside, and until when.
     double _asideUntil = 0;
     bool _isAsideLeft = false;
