@@ -1,6 +1,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
+
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
@@ -180,6 +183,18 @@ TEST_F(Bundles, AWrongDownloadIsThrownAwayAndFetchedAgain) {
     EXPECT_THAT(TakeEvents(), ElementsAre("extra"));
     content.RemoveBundle("extra");
     EXPECT_FALSE(content.IsBundleDownloaded("extra") || content.IsContentLoaded("tints.json"));
+}
+
+TEST_F(Bundles, ManyReadAtOnceOnTheWorkersShareNothingButTheirFiles) {
+    // Reading an archive turns the time of each entry into local time, on whichever worker reads it.
+    WriteContent("android/ui", ui);
+    std::vector<Task<Ref<Engine::Bundle>>> loads;
+    for (int i = 0; i < 48; ++i) {
+        loads.push_back(Engine::Bundle::LoadAsync(fmt::format("ui{}", i), ContentFolder() / "android/ui", 0));
+    }
+    EXPECT_TRUE(
+        StepUntil([&] { return std::ranges::all_of(loads, [](const auto& load) { return load.IsCompleted(); }); }));
+    for (const auto& load : loads) EXPECT_TRUE(load.Result());
 }
 
 TEST_F(Bundles, TwoThatAreAlwaysDamagedDoNotFetchEachOtherForEver) {

@@ -1,6 +1,9 @@
 #include "engine/core/Application.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Errors.h"
@@ -24,11 +27,23 @@ void DestroyBackwards(std::vector<Pointer>& owners) {
     }
 }
 
+/// While TZ is unset, the C library reads the time zone afresh at every local-time conversion, freeing and copying its
+/// name each time; the archive reader converts times on worker threads. Naming the zone that the library would read
+/// anyway, once and before any worker starts, leaves every later conversion a comparison.
+void SettleTimeZone() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setenv("TZ", ":/etc/localtime", 0);
+        tzset();
+    });
+}
+
 }  // namespace
 
 Application::Application(ApplicationSettings settings) : _settings(std::move(settings)) {
     if (current != nullptr) throw std::logic_error("There is an application already");
     current = this;
+    SettleTimeZone();
     Time::_state = {};
     Random::Shared() = RandomSequence(_settings.seed);
     System<Jobs>();  // First, so that worker threads only ever find it, and so that it shuts down first.
