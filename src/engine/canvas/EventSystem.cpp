@@ -89,19 +89,26 @@ float EventSystem::DragThreshold() { return Screen::Size().y / 96; }
 void EventSystem::Dispatch() {
     for (const PointerEvent& input : Input::PointerEvents()) {
         DropDeactivated();
-        Press& press = PressOf(input.pointerId);
         if (input.kind == PointerEvent::Kind::Press) {
-            Begin(press, input.position);
+            Begin(PressOf(input.pointerId), input.position);
             continue;
         }
-        Move(press, input.position);
-        if (input.kind != PointerEvent::Kind::Move) Release(press, input.kind == PointerEvent::Kind::Cancel);
+        const auto press = FindPress(input.pointerId);
+        // A pointer that is up, such as the mouse hovering, holds nothing to move.
+        if (press == _presses.end()) continue;
+        Move(*press, input.position);
+        if (input.kind == PointerEvent::Kind::Move) continue;
+        Release(*press, input.kind == PointerEvent::Kind::Cancel);
+        _presses.erase(press);
     }
 }
 
+std::vector<EventSystem::Press>::iterator EventSystem::FindPress(int pointerId) {
+    return std::ranges::find(_presses, pointerId, [](const Press& press) { return press.event.pointerId; });
+}
+
 EventSystem::Press& EventSystem::PressOf(int pointerId) {
-    const auto found = std::ranges::find(_presses, pointerId, [](const Press& press) { return press.event.pointerId; });
-    if (found != _presses.end()) return *found;
+    if (const auto found = FindPress(pointerId); found != _presses.end()) return *found;
     Press& press = _presses.emplace_back();
     press.event.pointerId = pointerId;
     return press;

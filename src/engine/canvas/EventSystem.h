@@ -31,6 +31,9 @@ public:
     /// How far the pointer must move from the press before a drag begins, in pixels.
     static float DragThreshold();
 
+    /// How many pointers it follows: those that are down.
+    std::size_t PressCount() const { return _presses.size(); }
+
 private:
     /// What one pointer holds, from its press to its release.
     struct Press {
@@ -43,6 +46,7 @@ private:
     };
 
     void Dispatch();
+    std::vector<Press>::iterator FindPress(int pointerId);
     Press& PressOf(int pointerId);
     bool IsHeld(const SceneObject* object) const;
     void Begin(Press& press, Vec2 position);
@@ -52,7 +56,8 @@ private:
     static void EndDrag(Press& press, bool isCancelled);
     void DropDeactivated();
 
-    /// One for each pointer that has reported; kept after the release, so that a steady frame allocates nothing.
+    /// One for each pointer that is down, from its press to its release or cancel. The room of a lifted pointer's is
+    /// kept, so that a steady frame allocates nothing.
     std::vector<Press> _presses;
 };
 

@@ -15,9 +15,15 @@ namespace {
 using Kind = PointerEvent::Kind;
 using KeySet = std::bitset<static_cast<int>(Key::UpArrow) + 1>;
 
+/// A pointer that is down, where it last reported.
+struct DownPointer {
+    int pointerId;
+    Vec2 position;
+};
+
 struct InputState {
     std::vector<PointerEvent> pointerEvents;
-    std::vector<int> downPointers;
+    std::vector<DownPointer> downPointers;
     Vec2 pointerPosition;
     KeySet heldKeys;
     KeySet pressedKeys;
@@ -46,10 +52,16 @@ struct InputSystem final : Subsystem {
         next.releasedKeys.reset();
     }
 
-    /// Without the focus no release would ever arrive.
+    /// Without the focus no release would ever arrive. Each pointer ends where it is, and the cancels tell nothing of
+    /// where the last pointer to report has gone.
     void OnFocusChanged(bool hasFocus) {
         if (hasFocus) return;
-        while (!next.downPointers.empty()) InjectPointer(Kind::Cancel, next.pointerPosition, next.downPointers.back());
+        const Vec2 reported = next.pointerPosition;
+        while (!next.downPointers.empty()) {
+            const DownPointer last = next.downPointers.back();
+            InjectPointer(Kind::Cancel, last.position, last.pointerId);
+        }
+        next.pointerPosition = reported;
         next.releasedKeys |= std::exchange(next.heldKeys, {});
     }
 
@@ -86,18 +98,21 @@ float GetAxis(std::string_view name) {
 void InjectPointer(Kind kind, Vec2 position, int pointerId) {
     InputState& next = System().next;
     next.pointerPosition = position;
-    if (kind != Kind::Move) {
-        const auto down = std::ranges::find(next.downPointers, pointerId);
-        const bool wasDown = down != next.downPointers.end();
+    const auto down = std::ranges::find(next.downPointers, pointerId, &DownPointer::pointerId);
+    const bool wasDown = down != next.downPointers.end();
+    if (kind == Kind::Move) {
+        if (wasDown) down->position = position;
+        if (!next.pointerEvents.empty() && next.pointerEvents.back().kind == Kind::Move &&
+            next.pointerEvents.back().pointerId == pointerId) {
+            next.pointerEvents.pop_back();  // A mouse reports far more often than frames are drawn.
+        }
+    } else {
         if (wasDown == (kind == Kind::Press)) return;
         if (wasDown) {
             next.downPointers.erase(down);
         } else {
-            next.downPointers.push_back(pointerId);
+            next.downPointers.push_back({pointerId, position});
         }
-    } else if (!next.pointerEvents.empty() && next.pointerEvents.back().kind == Kind::Move &&
-               next.pointerEvents.back().pointerId == pointerId) {
-        next.pointerEvents.pop_back();  // A mouse reports far more often than frames are drawn.
     }
     next.pointerEvents.push_back({kind, position, pointerId});
 }

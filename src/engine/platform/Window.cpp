@@ -79,6 +79,8 @@ std::optional<Key> ToKey(SDL_Scancode code) {
 
 }  // namespace
 
+Window::Window() { Application::Current().FocusChanged.Add({this, &Window::OnFocusChanged}); }
+
 Window& Window::Open(const WindowSettings& settings) {
     if (Current() != nullptr) throw std::logic_error("The window is open already");
     Window& window = Application::System<Window>();
@@ -177,24 +179,38 @@ void Window::Dispatch(const SDL_Event& event) {
 
 void Window::OnFinger(const SDL_TouchFingerEvent& finger) {
     using Kind = PointerEvent::Kind;
-    // SDL's ids are only unique while the finger is down; ours are never reused, so that no late event of a lifted
-    // finger can be taken for a new one.
-    const auto key = std::pair(finger.touchId, finger.fingerId);
-    auto known = _fingers.find(key);
-    if (known == _fingers.end()) {
-        if (finger.type != SDL_FINGERDOWN) return;
-        known = _fingers.emplace(key, ++_lastFinger).first;
-    }
-    const int pointerId = known->second;
-    if (finger.type == SDL_FINGERUP) _fingers.erase(known);
-
     glm::ivec2 units;
     SDL_GetWindowSize(_window.get(), &units.x, &units.y);
     const Vec2 point = ToScreenPoint(Vec2(finger.x, finger.y) * Vec2(units) - 0.5f);
-    const Kind kind = finger.type == SDL_FINGERDOWN ? Kind::Press
-                      : finger.type == SDL_FINGERUP ? Kind::Release
-                                                    : Kind::Move;
-    Input::InjectPointer(kind, point, pointerId);
+    const auto key = std::pair(finger.touchId, finger.fingerId);
+    auto known = _fingers.find(key);
+
+    if (finger.type == SDL_FINGERDOWN) {
+        // SDL's ids are only unique while the finger is down, so one that comes down again is a new finger, and the
+        // old one, whose lifting never came, ends where it was. Ours are never reused, so that no late event of a
+        // lifted finger can be taken for a new one.
+        if (known != _fingers.end()) {
+            Input::InjectPointer(Kind::Cancel, known->second.point, known->second.pointerId);
+            _fingers.erase(known);
+        }
+        const Finger& added = _fingers.emplace(key, Finger{++_lastFinger, point}).first->second;
+        Input::InjectPointer(Kind::Press, point, added.pointerId);
+        return;
+    }
+    // A finger that was down before the window opened, or that was forgotten with the focus.
+    if (known == _fingers.end()) return;
+    const int pointerId = known->second.pointerId;
+    if (finger.type == SDL_FINGERUP) {
+        _fingers.erase(known);
+    } else {
+        known->second.point = point;
+    }
+    Input::InjectPointer(finger.type == SDL_FINGERUP ? Kind::Release : Kind::Move, point, pointerId);
+}
+
+/// Input cancels every pointer when the focus goes, so what the fingers of then report later is no one's.
+void Window::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) _fingers.clear();
 }
 
 void Window::Measure() {

@@ -31,6 +31,8 @@ struct WindowSettings {
 /// application of the focus and of a wish to quit.
 class Window final : public Subsystem {
 public:
+    Window();
+
     /// Opens the application's one window. Throws a message for the player if there is no display or no OpenGL ES 3.0.
     static Window& Open(const WindowSettings& settings);
     /// Null unless one is open.
@@ -46,11 +48,15 @@ public:
     /// Shows what has been drawn.
     void Present();
 
+    /// Takes one of SDL's events as if it had been polled. The offscreen window polls none, so a test or a tool hands
+    /// them in here.
+    void Dispatch(const SDL_Event& event);
+
 private:
     void Create(const WindowSettings& settings);
     void Poll();
-    void Dispatch(const SDL_Event& event);
     void OnFinger(const SDL_TouchFingerEvent& finger);
+    void OnFocusChanged(bool hasFocus);
     void Measure();
     void ApplyVSync(int count);
     /// A point in the window's units from its top left.
@@ -66,8 +72,13 @@ private:
     Rect _viewport;
     bool _isOffscreen = false;
     int _vSyncCount = 0;  ///< As last given to the driver.
-    /// The pointer id of each finger that is down, by the touch device and the finger.
-    std::map<std::pair<std::int64_t, std::int64_t>, int> _fingers;
+    /// A finger that is down, as a pointer, and where it last reported.
+    struct Finger {
+        int pointerId;
+        Vec2 point;
+    };
+    /// Each finger that is down, by the touch device and the finger.
+    std::map<std::pair<std::int64_t, std::int64_t>, Finger> _fingers;
     int _lastFinger = PointerEvent::MOUSE_POINTER;
 };
 

@@ -162,6 +162,45 @@ TEST_F(PointerTest, EachFingerPressesDragsAndClicksOnItsOwn) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(PointerTest, LosingTheFocusCancelsEachFingerWhereItIs) {
+    auto& item = Find("Item").AddComponent<Dragged>();
+    Pointer::Press(MIDDLE, 1);
+    Pointer::Move(MIDDLE + 30.0f, 1);
+    Pointer::Press(CORNER, 2);
+    App().SetFocus(false);
+    StepFrames();
+    EXPECT_THAT(item.heard, ElementsAre("begin", "cancel"));
+    EXPECT_THAT(item.travel, IsNear(Vec2(30))) << "the dragging finger is not moved to the other's point";
+}
+
+TEST_F(PointerTest, OnlyThePointersThatAreDownAreFollowedHoweverManyCameBefore) {
+    using Kind = PointerEvent::Kind;
+    const EventSystem& events = EventSystem::Current();
+    Pointer::Press(CORNER, 1);
+    int finger = 1;
+    constexpr int frames = 40;
+    constexpr int tapsInAFrame = 50;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int tap = 0; tap < tapsInAFrame; ++tap) {
+            Input::InjectPointer(Kind::Press, MIDDLE, ++finger);
+            Input::InjectPointer(Kind::Release, MIDDLE, finger);
+        }
+        Input::InjectPointer(Kind::Move, CORNER, PointerEvent::MOUSE_POINTER);  // The mouse is up: it hovers.
+        // Fingers held when the focus goes.
+        Input::InjectPointer(Kind::Press, CORNER, ++finger);
+        Input::InjectPointer(Kind::Press, CORNER, ++finger);
+        StepFrames();
+        App().SetFocus(false);
+        StepFrames();
+        App().SetFocus(true);
+        Pointer::Press(CORNER, 1);
+    }
+    EXPECT_EQ(clicks, frames * tapsInAFrame);
+    EXPECT_EQ(events.PressCount(), 1) << "the finger that is down";
+    Pointer::Release(CORNER, 1);
+    EXPECT_EQ(events.PressCount(), 0);
+}
+
 TEST_F(PointerTest, ATapIsClickedAlthoughAPanelCameOverTheButtonBeforeTheFingerLifted) {
     Pointer::Press(MIDDLE);
     Find("Blocker").SetActive(true);
