@@ -4,6 +4,7 @@
 #include "frame/tasks/TaskSystem.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+#include "support/SameAddress.h"
 
 namespace {
 
@@ -196,6 +197,51 @@ TEST_F(TaskSystemTest, ACallbackMadeInsideADerivedClassIsTakenBackByItsBaseFromE
     StepSeconds(1);
     BroadcastEvent(&bus, EEventType::OnMerge);
     EXPECT_EQ(cricket.heard, 0);
+}
+
+/// An `Object` but not a component, so that a new one can be made where a dead one was.
+struct Weevil final : Object, Listener {
+    Action<> AsWeevil() { return {this, &Listener::Hear}; }
+};
+
+TEST_F(TaskSystemTest, AnObjectMadeAtADeadOnesAddressKeepsItsOwnTimersAndRegistrations) {
+    Korvane::EventDomain::Core::EventSystem bus;
+    for (const bool isSeenAsObject : {true, false}) {
+        SameAddress<Weevil> place;
+        Weevil& dead = place.Make();
+        const Weevil* const deadAddress = &dead;
+        const Action<> pending = dead.AsWeevil();
+        ListenToEvent(&bus, EEventType::OnMerge, pending);
+        tasks.RegisterUpdateTask(pending);
+        tasks.RegisterFixedUpdateTask(pending);
+        tasks.RegisterLateUpdateTask(pending);
+        tasks.StartLoopTimerTask(pending, 0);
+        tasks.StartRepeatTimerTask(pending, 0, 100);
+
+        Weevil& weevil = place.Make();
+        ASSERT_EQ(&weevil, deadAddress);
+        const Action<> live = isSeenAsObject ? weevil.AsWeevil() : weevil.AsListener();
+        tasks.StartLoopTimerTask(live, 0);
+        tasks.StartRepeatTimerTask(live, 0, 2);
+        EXPECT_TRUE(tasks.IsLoopTimerTaskExist(live)) << isSeenAsObject;
+        EXPECT_TRUE(tasks.IsRepeatTimerTaskExist(live)) << isSeenAsObject;
+        ListenToEvent(&bus, EEventType::OnMerge, live);
+        tasks.RegisterUpdateTask(live);
+        tasks.RegisterFixedUpdateTask(live);
+        tasks.RegisterLateUpdateTask(live);
+        RemoveEventListener(&bus, EEventType::OnMerge, live);
+        tasks.UnRegisterUpdateTask(live);
+        tasks.UnRegisterFixedUpdateTask(live);
+        tasks.UnRegisterLateUpdateTask(live);
+
+        tasks.EnableUpdate();
+        StepFrames(6);
+        BroadcastEvent(&bus, EEventType::OnMerge);
+        EXPECT_EQ(weevil.heard, 6 + 2) << isSeenAsObject << ": each frame's loop timer and the two repeats, alone";
+        EXPECT_TRUE(tasks.StopLoopTimerTask(weevil.AsWeevil())) << isSeenAsObject;
+        EXPECT_TRUE(tasks.StopRepeatTimerTask(weevil.AsListener())) << isSeenAsObject;
+        tasks.DisableUpdate();
+    }
 }
 
 TEST_F(TaskSystemTest, AFrameOfCallbacksTimersAndWaitingDelaysAllocatesNothing) {

@@ -21,9 +21,10 @@ class Delegate;
 
 /// A callback: an owner and an operation. Write `{this, &Nest::Open}` or `{this, [this] { ... }}`.
 ///
-/// Calling it does nothing when it is empty or when its owner, an `Object`, is gone. Any other owner is not watched
-/// and must outlive it. Delegates are equal when they call the same member function on the same object, the same free
-/// function, or are copies of one closure. Only a closure allocates.
+/// Calling it does nothing when it is empty or when its owner, an `Object`, is gone. Any other owner, and an `Object`
+/// seen through a base that is not polymorphic, is not watched and must outlive it. Delegates are equal when they call
+/// the same member function on the same object, the same free function, or are copies of one closure. Only a closure
+/// allocates.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
 public:
@@ -62,10 +63,11 @@ public:
     R operator()(Argument<Args>... args) const { return *this ? _invoke(*this, args...) : R(); }
 
     /// The same member function on the same object, however each was spelled: neither the static type of the owner
-    /// nor whether it was seen as an `Object` matters. Closures are equal only to their copies.
+    /// nor whether it was seen as an `Object` matters. Closures are equal only to their copies. A callback of an owner
+    /// that is gone equals only its own copies, not that of an object made since at the same address.
     bool operator==(const Delegate& other) const {
         return (_invoke == nullptr) == (other._invoke == nullptr) && _target == other._target &&
-               _operation == other._operation && _closure == other._closure;
+               _operation == other._operation && _closure == other._closure && IsSameOwner(other);
     }
 
     /// For tables keyed by a callback. It depends on addresses: never iterate in this order.
@@ -76,6 +78,14 @@ public:
     };
 
 private:
+    /// Both were seen as the same `Object`, or one was seen through a base that is not one, which tells only the
+    /// address: that is the same object for as long as the other's owner is alive.
+    bool IsSameOwner(const Delegate& other) const {
+        if (_owner == other._owner) return true;
+        if (_owner == Handle()) return other._owner.IsAlive();
+        return other._owner == Handle() && _owner.IsAlive();
+    }
+
     /// One per class and member function, so that the owner's static type leaves no trace in the delegate.
     template <class Class, class Method>
     static R CallMember(const Delegate& self, Argument<Args>... args) {

@@ -1,5 +1,6 @@
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+#include "support/SameAddress.h"
 
 namespace {
 
@@ -95,6 +96,33 @@ TEST(DelegateTest, IsEqualForOneMemberFunctionOnOneObjectWhateverTheOwnerIsSeenA
     scout.AsAntenna()(2);
     EXPECT_EQ(scout.heard, 1);
     EXPECT_EQ(scout.eaten, 2);
+}
+
+TEST(DelegateTest, OfAnOwnerThatIsGoneEqualsItsCopiesButNotThatOfTheObjectMadeSinceAtItsAddress) {
+    SameAddress<Scout> place;
+    Scout& dead = place.Make();
+    const Scout* const deadAddress = &dead;
+    const Action<int> deadHear = dead.HearAsScout();
+    const Action<int> deadSense = dead.SenseAsScout();
+    Scout& scout = place.Make();
+    ASSERT_EQ(&scout, deadAddress);
+
+    const struct {
+        const char* what;
+        Action<int> dead;
+        Action<int> other;
+        bool isEqual;
+    } cases[] = {
+        {"spelled alike", deadHear, scout.HearAsScout(), false},
+        {"the new one seen through a plain base", deadHear, scout.AsEar(), false},
+        {"the new one seen through a polymorphic base", deadSense, scout.AsAntenna(), false},
+        {"a copy of the dead one", deadHear, Action<int>(deadHear), true},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(test.dead == test.other, test.isEqual) << test.what;
+        EXPECT_EQ(test.other == test.dead, test.isEqual) << test.what;
+    }
+    EXPECT_TRUE(scout.HearAsScout() == scout.AsEar());
 }
 
 TEST(SignalTest, SkipsAndDropsAListenerWhoseOwnerDiesEvenDuringTheCall) {
