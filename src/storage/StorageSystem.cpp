@@ -186,8 +186,9 @@ void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& 
     }
     _databaseTable = StorageDatabase();
     if (!problem && !IsThere(previous)) {
-        // Without a copy, the file has never been written. A missing one reads as an empty one, so it does not matter
-        // here if it cannot be made.
+        // Without a copy, the file has never been written, unless it was lost with the copy.
+        if (!IsThere(name)) ReportNewest(name, "", false);
+        // A missing one reads as an empty one, so it does not matter here if it cannot be made.
         const std::ofstream created(_folder.PathOf(name), std::ios::app);
         return;
     }

@@ -171,6 +171,7 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
          }) {
         std::filesystem::remove_all(PathOf(""));
         std::filesystem::create_directories(PathOf(""));
+        Files::WriteAtomically(PathOf(_database), "");  // as a game under way has it, so that only the record is lost
         std::map<std::string, std::string> placed;
         for (const auto& [name, kind] : {std::pair{"a", newest}, std::pair{"a.previous", previous}}) {
             const std::optional<std::string> bytes = kind == std::string("good")
@@ -300,7 +301,10 @@ TEST_F(StorageSystemTest, ARecordLostWithItsCopyIsToldOnlyWhenOtherRecordsShowAG
     Load("a").Write("played");
     Load("b").Write("played");
     _storage->ForceSave();
-    for (const char* file : {"a", "a.previous", "c", "c.previous"}) std::filesystem::remove(PathOf(file));
+    for (const std::string& file :
+         std::initializer_list<std::string>{"a", "a.previous", "c", "c.previous", _database, _database + ".previous"}) {
+        std::filesystem::remove(PathOf(file));
+    }
     Reopen();
     for (const auto& [file, text] : {std::pair{"a", "fresh"}, {"b", "played"}, {"c", "fresh"}}) {
         EXPECT_EQ(Load(file).text, text);
@@ -308,7 +312,7 @@ TEST_F(StorageSystemTest, ARecordLostWithItsCopyIsToldOnlyWhenOtherRecordsShowAG
     const auto lost = [this](const std::string& file) {
         return testing::AllOf(HasSubstr(PathOf(file) + " is missing"), HasSubstr("it starts afresh"));
     };
-    EXPECT_THAT(TakeWarnings(), ElementsAre(lost("a"), lost("c")));
+    EXPECT_THAT(TakeWarnings(), testing::UnorderedElementsAre(lost("a"), lost("c"), lost(_database)));
 }
 
 TEST_F(StorageSystemTest, ALinkPlantedAtATemporaryNameIsNeitherFollowedNorReused) {
