@@ -11,6 +11,7 @@
 #include "startup/Startup.h"
 #include "startup/levels/LevelConfigData.h"
 #include "startup/levels/LevelStartup.h"
+#include "storage/DataFolderLock.h"
 #include "ui/UiTypes.h"
 
 namespace Managements::Core {
@@ -25,6 +26,9 @@ void Game::RegisterTypes() {
 }
 
 void Game::Launch(std::string_view firstScene) {
+    // Before anything is read or written there: a game that is refused the folder leaves it as it was.
+    auto& application = Engine::Application::Current();
+    application.Keep<Korvane::StorageDomain::Core::DataFolderLock>(application.DataFolder());
     RegisterTypes();
     if (firstScene.empty()) {
         Engine::SceneLoader::Get().LoadScene(0);

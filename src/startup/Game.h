@@ -11,8 +11,9 @@ inline constexpr std::string_view PROGRAM_NAME = "mandible";
 /// Lets content name the classes of every layer.
 void RegisterTypes();
 
-/// Loads the first scene, or the one named, which starts everything else over the next frames. Throws if that scene
-/// cannot be loaded.
+/// Takes the data folder for as long as the application lives, then loads the first scene, or the one named, which
+/// starts everything else over the next frames. Throws `FolderInUseError` if another game has the folder, and throws
+/// if that scene cannot be loaded.
 void Launch(std::string_view firstScene = {});
 
 /// Opens the window and the sound, launches, and runs until the player quits. Returns the exit status.

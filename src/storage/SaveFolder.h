@@ -21,13 +21,19 @@ public:
     std::string PathOf(std::string_view fileName) const { return _root + std::string(fileName); }
 
     bool Exists() const;
-    /// Also clears away what writes that were cut short left behind.
-    void Create() const;
+    /// Also clears away what writes that were cut short left behind, if `isOnlyWriter`: only while the data folder's
+    /// lock is held can none of them be another game's write in flight.
+    void Create(bool isOnlyWriter) const;
     void Delete() const;
+
+    /// The records that it holds, by name: a last good copy counts for its record. Temporary and rejected files do not
+    /// count. None if it cannot be read.
+    std::set<std::string, std::less<>> Records() const;
 
     /// Moves the file aside, if it is there, empty or not. If it cannot be moved now, `PrepareToWrite` tries again.
     void Reject(std::string_view fileName);
-    /// The file's path. Throws if the folder cannot be made, or a rejected file is still in the way.
+    /// The file's path. Sets aside a folder where its last good copy goes, and says so. Throws if the folder cannot be
+    /// made, or a rejected file or a folder is still in the way.
     std::string PrepareToWrite(std::string_view fileName);
 
 private:

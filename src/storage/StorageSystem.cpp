@@ -1,5 +1,6 @@
 #include "storage/StorageSystem.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Files.h"
@@ -25,8 +26,9 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _lock(storageConfig.StorageDataPath()),
       _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName()) {
     // A folder that cannot be made is no reason not to play: each save tries again.
-    Log::Guard([this] { _folder.Create(); });
-    const Task<StorageDatabase> read = ReadDatabaseFiles();
+    Log::Guard([this] { _folder.Create(_lock.IsHeld()); });
+    FindRecords();
+    const Task<std::optional<StorageDatabase>> read = ReadDatabaseFiles();
     _handOvers.Add(read, [this, read] { InstallDatabase(read); });
 }
 
@@ -124,7 +126,15 @@ void StorageSystem::ReportNewest(const std::string& fileName, std::string_view p
         _folder.Reject(fileName);
     } else if (isLastGoodCopyRead) {
         Log::Warning("{} is missing; {}", path, outcome);
+    } else if (std::ranges::any_of(_recordsFound, [&](const std::string& record) { return record != fileName; })) {
+        // The other records show a game under way: a new player has none.
+        Log::Warning("{} is missing, with no last good copy to read instead; it starts afresh", path);
     }
+}
+
+void StorageSystem::FindRecords() {
+    _recordsFound = _folder.Records();
+    _recordsFound.erase(std::string(DATABASE_FILE_NAME));
 }
 
 bool StorageSystem::IsThere(const std::string& fileName) const {
@@ -153,28 +163,42 @@ StorageDatabase& StorageSystem::Database() {
 
 std::string StorageSystem::GenerateDatabaseFilePath() const { return _folder.PathOf(DATABASE_FILE_NAME); }
 
-Task<StorageDatabase> StorageSystem::ReadDatabaseFiles() const {
-    return Engine::Jobs::Run([path = GenerateDatabaseFilePath()] {
-        if (std::filesystem::exists(path)) return StorageDatabase::Parse(Engine::Files::Read(path));
-        // A missing file reads as an empty one, so it does not matter here if it cannot be made.
-        const std::ofstream created(path, std::ios::app);
-        return StorageDatabase();
+Task<std::optional<StorageDatabase>> StorageSystem::ReadDatabaseFiles() const {
+    return Engine::Jobs::Run([path = GenerateDatabaseFilePath()]() -> std::optional<StorageDatabase> {
+        if (!std::filesystem::exists(path)) return std::nullopt;
+        const std::string bytes = Engine::Files::Read(path);
+        if (bytes.empty()) return std::nullopt;
+        return StorageDatabase::Parse(bytes);
     });
 }
 
-void StorageSystem::InstallDatabase(const Task<StorageDatabase>& read) {
-    std::string problem;
+void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& read) {
+    const std::string name(DATABASE_FILE_NAME);
+    const std::string previous = FileHandler::PreviousOf(name);
+    std::optional<std::string> problem;
     try {
-        _databaseTable = read.Result();
-        return;
+        if (std::optional<StorageDatabase> found = read.Result()) {
+            _databaseTable = std::move(*found);
+            return;
+        }
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    const std::string previous = FileHandler::PreviousOf(std::string(DATABASE_FILE_NAME));
+    _databaseTable = StorageDatabase();
+    if (!problem && !IsThere(previous)) {
+        // Without a copy, the file has never been written, unless it was lost with the copy.
+        if (!IsThere(name)) ReportNewest(name, "", false);
+        // A missing one reads as an empty one, so it does not matter here if it cannot be made.
+        const std::ofstream created(_folder.PathOf(name), std::ios::app);
+        return;
+    }
     std::optional<StorageDatabase> kept = ReadLastGoodCopy(
         previous, [&] { return std::optional(StorageDatabase::Parse(Engine::Files::Read(_folder.PathOf(previous)))); });
-    ReportNewest(std::string(DATABASE_FILE_NAME), problem, kept.has_value());
-    _databaseTable = kept ? std::move(*kept) : StorageDatabase();
+    ReportNewest(name, problem.value_or("it is empty"), kept.has_value());
+    if (!kept) return;
+    _databaseTable = std::move(*kept);
+    // The next save makes the file whole again, and the copy stays as it is.
+    _isDataChange = true;
 }
 
 void StorageSystem::StorageUpdate(float deltaTime) {
@@ -241,11 +265,14 @@ void StorageSystem::DeletePersistStorage(const std::string& storageName) {
 
 Task<> StorageSystem::ReloadStorage(Action<> onDone) {
     const Engine::TaskSource<> source;
-    const Task<StorageDatabase> read = ReadDatabaseFiles();
+    const Task<std::optional<StorageDatabase>> read = ReadDatabaseFiles();
     _handOvers.Add(read, [this, source, read, onDone] {
         try {
-            if (read.IsFaulted()) _folder.Reject(DATABASE_FILE_NAME);
-            _databaseTable = read.Result();
+            if (read.IsFaulted()) {
+                _folder.Reject(DATABASE_FILE_NAME);
+                read.Result();
+            }
+            InstallDatabase(read);
             onDone();
             source.SetResult();
         } catch (const std::exception&) {
@@ -264,6 +291,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (next.Exists()) {
         ForceSave();  // What has changed belongs to the storage that is being left.
         _folder = std::move(next);
+        FindRecords();
         try {
             ReloadStorageItemFiles();
         } catch (const std::exception& error) {
@@ -272,7 +300,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
         InstallDatabase(ReadDatabaseFiles());
         return true;
     }
-    next.Create();
+    next.Create(_lock.IsHeld());
     const SaveFolder old = std::exchange(_folder, std::move(next));
     if (!isDeleteOldFiles) {
         ForceSave();

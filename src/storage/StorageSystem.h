@@ -64,7 +64,8 @@ private:
     /// Nothing if the copy is missing; nothing, after a log line, if it cannot be used.
     template <class Read>
     auto ReadLastGoodCopy(const std::string& previous, const Read& read) -> decltype(read());
-    /// Logs a newest record that cannot be used and keeps it aside.
+    /// Logs a newest record that cannot be used and keeps it aside. Also says when the part starts afresh because the
+    /// record is missing with no last good copy to read, while other records show that it was being played.
     void ReportNewest(const std::string& fileName, std::string_view problem, bool isLastGoodCopyRead);
     bool IsThere(const std::string& fileName) const;
 
@@ -73,8 +74,12 @@ private:
     void EraseValue(const std::string& key, const StorageValue& kind) override;
     StorageDatabase& Database();
     std::string GenerateDatabaseFilePath() const;
-    Task<StorageDatabase> ReadDatabaseFiles() const;
-    void InstallDatabase(const Task<StorageDatabase>& read);
+    /// None if the file is missing or empty.
+    Task<std::optional<StorageDatabase>> ReadDatabaseFiles() const;
+    /// What was read; if that cannot be used, what the last good copy holds; or empty tables.
+    void InstallDatabase(const Task<std::optional<StorageDatabase>>& read);
+    /// Notes the records that the folder holds before this game writes any.
+    void FindRecords();
 
     bool WriteModel(IStorageItem& model);
     /// Changed or not. False if any file could not be written.
@@ -96,6 +101,7 @@ private:
     SaveSchedule _schedule{{this, &StorageSystem::WriteModel}};
 
     std::map<std::string, Loading> _loadingTable;
+    std::set<std::string, std::less<>> _recordsFound;  ///< Those that the folder held when it was opened.
     HandOverQueue _handOvers;
 
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.

@@ -15,6 +15,7 @@
 #include "gameplay/progression/models/SwarmDataModel.h"
 #include "gameplay/progression/models/SwarmUpgradeDataModel.h"
 #include "gameplay/progression/models/UpgradeDataModel.h"
+#include "storage/DataFolderLock.h"
 #include "storage/IStorage.h"
 #include "storage/IStorageOperation.h"
 #include "support/GameTest.h"
@@ -126,6 +127,48 @@ TEST_P(KilledGameTest, StartsAgainWithEveryRecordValid) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(AHundredMoments, KilledGameTest, testing::Range(0, 10));
+
+// Whatever is done to its lock file, a second game touches nothing: no save, no log of events, no file of the first
+// game's that is being written.
+TEST_F(SaveSafetyTest, ASecondGameIsRefusedAndLeavesTheFolderAsItWas) {
+    const fs::path lockFile = DataFolder() / Korvane::StorageDomain::Core::DataFolderLock::FILE_NAME;
+    const auto everything = [this] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+            found[entry.path()] = entry.is_regular_file() ? Engine::Files::Read(entry) : "a folder";
+        }
+        return found;
+    };
+    for (const char* trouble : {"none", "removed", "a folder"}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t first = fork();
+        ASSERT_GE(first, 0);
+        if (first == 0) {
+            Log::Guard([&] {
+                LaunchToLevel();
+                close(ready[1]);
+                for (;;) pause();
+            });
+            _exit(1);
+        }
+        close(ready[1]);
+        char none = 0;
+        std::ignore = read(ready[0], &none, 1);
+        close(ready[0]);
+
+        if (trouble != std::string("none")) fs::remove(lockFile);
+        if (trouble == std::string("a folder")) fs::create_directory(lockFile);
+        Engine::Files::WriteAtomically(folder / fmt::format("MiDm.bin.tmp.{}.1", first), "in flight");
+        const auto before = everything();
+        EXPECT_THROW(LaunchToLevel(), Korvane::StorageDomain::Core::FolderInUseError) << trouble;
+        EXPECT_EQ(everything(), before) << trouble;
+
+        kill(first, SIGKILL);
+        waitpid(first, nullptr, 0);
+        RestartApplication();
+    }
+}
 
 TEST_F(SaveSafetyTest, AGameThatCannotWriteSaysSoPlaysOnAndDamagesNoSave) {
     const auto fillDisk = [](bool isFull) {

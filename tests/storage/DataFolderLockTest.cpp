@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "storage/DataFolderLock.h"
 #include "storage/StorageFixture.h"
@@ -64,6 +65,42 @@ TEST_F(DataFolderLockTest, ASecondGameOnTheFolderIsRefusedAndOneOnAnotherIsNot) 
     EXPECT_EQ(TryInAnotherProcess(), 1);
     _config.path = DataFolder() / "a third";
     EXPECT_EQ(TryInAnotherProcess(), 0) << "each folder has its own lock";
+}
+
+// The lock is the folder's own: nothing done to the file in it lets a second game in.
+TEST_F(DataFolderLockTest, ASecondGameIsRefusedWhateverBecomesOfTheLockFile) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(_config.path) / DataFolderLock::FILE_NAME;
+    const std::pair<const char*, std::function<void()>> troubles[] = {
+        {"removed", [&] { fs::remove(file); }},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"a dangling link",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink("nowhere", file);
+         }},
+    };
+    for (const auto& [trouble, make] : troubles) {
+        const pid_t holder = HoldInAnotherProcess();
+        make();
+        EXPECT_EQ(TryInAnotherProcess(), 1) << trouble;
+        EXPECT_THROW(Open(), FolderInUseError) << trouble;
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+
+        // Made before any game starts, it keeps none out either.
+        make();
+        {
+            const DataFolderLock lock(_config.path);
+            EXPECT_EQ(TryInAnotherProcess(), 1) << trouble;
+        }
+        EXPECT_EQ(TryInAnotherProcess(), 0) << trouble;
+        fs::remove(file);
+    }
 }
 
 TEST_F(DataFolderLockTest, AKilledGameLeavesTheFolderFree) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <locale>
 #include <map>
 #include <thread>
@@ -170,6 +171,7 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
          }) {
         std::filesystem::remove_all(PathOf(""));
         std::filesystem::create_directories(PathOf(""));
+        Files::WriteAtomically(PathOf(_database), "");  // as a game under way has it, so that only the record is lost
         std::map<std::string, std::string> placed;
         for (const auto& [name, kind] : {std::pair{"a", newest}, std::pair{"a.previous", previous}}) {
             const std::optional<std::string> bytes = kind == std::string("good")
@@ -214,6 +216,103 @@ TEST_F(StorageSystemTest, EachWriteKeepsTheRecordThatItReplaces) {
     Reopen();
     EXPECT_EQ(_storage->GetValue("key", ""), "second");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its last good copy")));
+}
+
+TEST_F(StorageSystemTest, AMissingOrEmptyDatabaseFallsBackToItsLastGoodCopyWhichTheNextSavesKeep) {
+    Await(_storage->WaitForLoading());
+    _storage->SetValue("key", "good");
+    _storage->ForceSave();
+    const std::string good = Files::Read(PathOf(_database));
+    for (const bool isEmpty : {false, true}) {
+        std::filesystem::remove(PathOf(_database));
+        Files::WriteAtomically(PathOf(_database + ".previous"), good);
+        if (isEmpty) Files::WriteAtomically(PathOf(_database), "");
+
+        Reopen();
+        EXPECT_EQ(_storage->GetValue("key", ""), "good") << isEmpty;
+        EXPECT_THAT(isEmpty ? TakeErrors() : TakeWarnings(), ElementsAre(HasSubstr("its last good copy is read")));
+        _storage->ForceSave();
+        EXPECT_EQ(Files::Read(PathOf(_database)), good) << "made whole again";
+        EXPECT_EQ(Files::Read(PathOf(_database + ".previous")), good);
+        EXPECT_EQ(std::filesystem::exists(PathOf(_database + ".rejected")), isEmpty);
+        std::filesystem::remove(PathOf(_database + ".rejected"));
+
+        Reopen();
+        _storage->SetValue("key", "later");
+        _storage->ForceSave();
+        EXPECT_EQ(Files::Read(PathOf(_database + ".previous")), good);
+        Reopen();
+        EXPECT_EQ(_storage->GetValue("key", ""), "later");
+        EXPECT_THAT(TakeWarnings(), IsEmpty());
+        _storage->SetValue("key", "good");
+        _storage->ForceSave();
+    }
+}
+
+TEST_F(StorageSystemTest, AFolderInTheWayOfALastGoodCopyIsSetAsideOnceAndTheSavesGoOn) {
+    struct Kind {
+        std::string file;
+        std::function<void(const std::string&)> write;
+        std::function<std::string()> read;
+    };
+    const Kind kinds[] = {
+        {"a", [this](const std::string& text) { Load("a").Write(text); }, [this] { return Load("a").text; }},
+        {"secret", [this](const std::string& text) { Load("secret", true).Write(text); },
+         [this] { return Load("secret", true).text; }},
+        {_database, [this](const std::string& text) { _storage->SetValue("key", text); },
+         [this] { return _storage->GetValue("key", ""); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool holdsAFile : {false, true}) {
+            const std::string context = fmt::format("{} {}", kind.file, holdsAFile);
+            std::filesystem::remove_all(PathOf(""));
+            Reopen();
+            kind.write("first");
+            _storage->ForceSave();
+            const std::string previous = PathOf(kind.file + ".previous");
+            std::filesystem::remove(previous);
+            std::filesystem::create_directories(previous);
+            if (holdsAFile) Files::WriteAtomically(previous + "/mine", "a player's");
+
+            for (const char* text : {"second", "third"}) {
+                kind.write(text);
+                _storage->ForceSave();
+            }
+            EXPECT_THAT(_reports, IsEmpty()) << context;
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(previous + " "))) << context;
+            if (holdsAFile) {
+                EXPECT_EQ(Files::Read(previous + ".rejected/mine"), "a player's") << context;
+            }
+            EXPECT_EQ(std::filesystem::exists(previous + ".rejected"), holdsAFile) << context;
+            Reopen();
+            EXPECT_EQ(kind.read(), "third") << context;
+        }
+    }
+}
+
+TEST_F(StorageSystemTest, ARecordLostWithItsCopyIsToldOnlyWhenOtherRecordsShowAGameUnderWay) {
+    Load("a");
+    Load("b");
+    _storage->ForceSave();
+    Load("c");
+    EXPECT_THAT(TakeWarnings(), IsEmpty()) << "a new player's, even after the first save";
+
+    _storage->ForceSave();
+    Load("a").Write("played");
+    Load("b").Write("played");
+    _storage->ForceSave();
+    for (const std::string& file :
+         std::initializer_list<std::string>{"a", "a.previous", "c", "c.previous", _database, _database + ".previous"}) {
+        std::filesystem::remove(PathOf(file));
+    }
+    Reopen();
+    for (const auto& [file, text] : {std::pair{"a", "fresh"}, {"b", "played"}, {"c", "fresh"}}) {
+        EXPECT_EQ(Load(file).text, text);
+    }
+    const auto lost = [this](const std::string& file) {
+        return testing::AllOf(HasSubstr(PathOf(file) + " is missing"), HasSubstr("it starts afresh"));
+    };
+    EXPECT_THAT(TakeWarnings(), testing::UnorderedElementsAre(lost("a"), lost("c"), lost(_database)));
 }
 
 TEST_F(StorageSystemTest, ALinkPlantedAtATemporaryNameIsNeitherFollowedNorReused) {

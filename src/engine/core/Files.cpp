@@ -163,11 +163,12 @@ bool IsTemporary(const std::filesystem::path& path) {
     return path.filename().string().find(TEMPORARY_MARK) != std::string::npos;
 }
 
-void MoveAside(const std::filesystem::path& path) {
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
     const std::string rejected = path.string() + ".rejected";
     std::string free = rejected;
     for (int number = 2; std::filesystem::exists(free); ++number) free = rejected + "." + std::to_string(number);
     std::filesystem::rename(path, free);
+    return free;
 }
 
 }  // namespace Engine::Files

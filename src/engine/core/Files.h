@@ -23,7 +23,8 @@ bool IsTemporary(const std::filesystem::path& path);
 /// refuse an output file before it does the work of filling it.
 void RequireFolderOf(const std::filesystem::path& path);
 
-/// Keeps a damaged file out of harm's way as "<path>.rejected", or ".rejected.2" and so on if that is taken.
-void MoveAside(const std::filesystem::path& path);
+/// Keeps a damaged file out of harm's way as "<path>.rejected", or ".rejected.2" and so on if that is taken. Returns
+/// where it is now.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 }  // namespace Engine::Files
