@@ -60,15 +60,13 @@ void HealthTextEffect::PlayEffect(int value, bool isCritical) {
     _taskRunner->StartDelayTask(_animation->Clip()->Length(), {this, &HealthTextEffect::ReturnToPool});
 }
 
+// One that is destroyed as it rises has nothing to undo: its callback goes with it, and the scheduler may be gone
+// first.
 void HealthTextEffect::ReturnToPool() {
     if (_updateTask && std::exchange(_isRising, false)) {
         _updateTask->UnRegisterLateUpdateTask({this, &HealthTextEffect::KeepClearOfBars});
     }
     _pool->AddGameBehavior(*this);
-}
-
-void HealthTextEffect::OnDestroy() {
-    if (_updateTask && _isRising) _updateTask->UnRegisterLateUpdateTask({this, &HealthTextEffect::KeepClearOfBars});
 }
 
 }  // namespace Managements::Gameplay

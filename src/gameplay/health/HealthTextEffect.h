@@ -40,7 +40,6 @@ public:
     void PlayEffect(int value, bool isCritical);
 
 private:
-    void OnDestroy() override;
     void KeepClearOfBars();
     void ReturnToPool();
 
