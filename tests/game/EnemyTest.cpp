@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "gameplay/enemies/EnemyBossReSpawnTimer.h"
 #include "gameplay/health/Bars.h"
 #include "gameplay/health/BitingProgressBarUI.h"
+#include "gameplay/health/HealthTextEffect.h"
 #include "gameplay/health/ProgressBarPool.h"
 #include "gameplay/health/ProgressBarUIResource.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
@@ -274,6 +276,103 @@ TEST_F(EnemyTest, TheBossBarStaysOnScreenAndClearOfTheHudWhileTheCameraIsCloseOn
     StepSeconds(2);
     ASSERT_GT(Engine::Camera::Main()->WorldToScreenPoint(enemy->Position()).y, hudBottom);
     for (const auto& [path, onScreen] : corners()) EXPECT_GT(onScreen.y, hudBottom) << path;
+}
+
+TEST_F(EnemyTest, TheLabelsOverAFightKeepTheirSizeOnScreenWhenTheCameraClosesIn) {
+    KeepOnly("BossLadybird",
+             R"("MaxHealth": 100000, "AttackDamage": 1, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
+             R"(, "_isBoss": true)");
+    Start();
+    Leader().SetPosition(enemy->Position() + Vec3(1.4f, 0, 0));
+    const Transform& boss = All<ProgressBarUIResource>().at(0)->GetTransform();
+    // The label's width and height in pixels.
+    const auto measure = [](const Transform& part) {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(part);
+        const Vec2 one(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(rect.GetRect().min, 0, 1)));
+        const Vec2 other(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(rect.GetRect().Max(), 0, 1)));
+        return glm::abs(other - one);
+    };
+    // Pixels for each metre at the boss.
+    const auto closeness = [&] {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        return glm::distance(Vec2(camera.WorldToScreenPoint(enemy->Position())),
+                             Vec2(camera.WorldToScreenPoint(enemy->Position() + Vec3(1, 0, 0))));
+    };
+    const auto labels = [&] {
+        std::vector<std::pair<std::string, const Transform*>> found{{"boss bar", &boss},
+                                                                    {"its level", boss.Find("Level").Get()},
+                                                                    {"a reward", &boss.Find("Rewards")->GetChild(0)}};
+        for (const auto& bar : All<ProgressBarUI>()) {
+            if (&bar->GetTransform() != &boss) found.emplace_back("a health bar", &bar->GetTransform());
+        }
+        if (const auto numbers = All<HealthTextEffect>(); !numbers.empty()) {
+            found.emplace_back("a damage number", &numbers[0]->GetTransform());
+        }
+        return found;
+    };
+
+    StepSeconds(3);
+    ASSERT_LT(enemy->CurrentHealth(), 100000) << "the swarm must be fighting it";
+    std::map<std::string, Vec2> far;
+    for (const auto& [what, part] : labels()) far[what] = measure(*part);
+    ASSERT_THAT(far, SizeIs(5));
+    const float farCloseness = closeness();
+
+    BroadcastEvent(&Service<IEvent>(), EEventType::ZoomInDeadBody, true);
+    StepSeconds(1);
+    ASSERT_GT(closeness(), 1.6f * farCloseness);
+    std::set<std::string> seen;
+    for (const auto& [what, part] : labels()) {
+        EXPECT_THAT(measure(*part), IsNear(far.at(what), 0.02f * glm::length(far.at(what)))) << what;
+        seen.insert(what);
+    }
+    EXPECT_THAT(seen, SizeIs(5));
+}
+
+TEST_F(EnemyTest, TheNumbersOfAFightNeverCoverTheLettersOfTheBossBar) {
+    KeepOnly("BossLadybird",
+             R"("MaxHealth": 100000, "AttackDamage": 1, "moveRadius": 0, "DnaReward": 150, "MeatCount": 120)",
+             R"(, "_isBoss": true)");
+    Start();
+    const Transform& boss = All<ProgressBarUIResource>().at(0)->GetTransform();
+    // Where the letters of a label are on the screen, as the lowest and the highest point.
+    const auto letters = [](const Engine::Label& label) {
+        const Engine::Camera& camera = *Engine::Camera::Main();
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(label.GetTransform());
+        const Vec2 middle = rect.GetRect().Center();
+        const Vec2 half = label.PreferredSize() * 0.5f;
+        const Vec2 one(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(middle - half, 0, 1)));
+        const Vec2 other(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(middle + half, 0, 1)));
+        return std::pair(glm::min(one, other), glm::max(one, other));
+    };
+    int numbers = 0;
+    int covered = 0;
+    const auto watch = [&](float seconds) {
+        for (float time = 0; time < seconds; time += 1.0f / 60) {
+            StepFrames();
+            for (const auto& number : All<HealthTextEffect>()) {
+                ++numbers;
+                const auto [low, high] = letters(*number->GetComponentInChildren<Engine::Label>());
+                for (const auto& text : boss.GetSceneObject().GetComponentsInChildren<Engine::Label>()) {
+                    const auto [otherLow, otherHigh] = letters(*text);
+                    if (glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high))) ++covered;
+                }
+            }
+        }
+    };
+    // From the front, where the numbers of the boss rise towards its bar, and from behind it, where those of the
+    // swarm start higher on the screen than the bar; at the usual height, while the camera comes close, and close.
+    for (const Vec3& side : {Vec3(0, 0, -1.5f), Vec3(0, 0, 1.5f)}) {
+        Leader().SetPosition(enemy->Position() + side);
+        StepSeconds(1);
+        watch(3);
+        BroadcastEvent(&Service<IEvent>(), EEventType::ZoomInDeadBody, true);
+        watch(2);
+        BroadcastEvent(&Service<IEvent>(), EEventType::ZoomInDeadBody, false);
+    }
+    EXPECT_GT(numbers, 1000);
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(EnemyTest, ThePopulationFollowsThePlayerLevel) {

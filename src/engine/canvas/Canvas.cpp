@@ -67,9 +67,14 @@ void CanvasScaler::SetMatchWidthOrHeight(float weight) {
     Apply();
 }
 
+float ExpandedScale(Vec2 referenceResolution) {
+    const Vec2 ratio = Screen::Size() / referenceResolution;
+    return std::min(ratio.x, ratio.y);
+}
+
 float CanvasScaler::ScaleFactor() const {
+    if (_screenMatchMode == ScreenMatchMode::Expand) return ExpandedScale(_referenceResolution);
     const Vec2 ratio = Screen::Size() / _referenceResolution;
-    if (_screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
     return std::pow(ratio.x, 1 - _matchWidthOrHeight) * std::pow(ratio.y, _matchWidthOrHeight);
 }
 

@@ -89,6 +89,10 @@ private:
     float _matchWidthOrHeight = 0;
 };
 
+/// Pixels for each unit of a layout made at `referenceResolution`, at the largest scale at which all of it fits on the
+/// screen.
+float ExpandedScale(Vec2 referenceResolution);
+
 /// Fades, or deafens, everything on and below its object.
 class CanvasGroup final : public Component {
 public:

@@ -10,7 +10,7 @@ namespace Engine {
 
 void RegisterCanvasTypes() {
     RegisterTypes<Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, Image, Label, HitArea, Button, RowLayout,
-                  ColumnLayout, GridLayout, AspectRatioFitter, ContentFitter, SafeArea>();
+                  ColumnLayout, GridLayout, AspectRatioFitter, ContentFitter, ScreenSizeFitter, SafeArea>();
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/canvas/Fitters.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 
@@ -36,6 +38,29 @@ void ContentFitter::Measure() {
     // The width first, since the height of wrapped text follows from it.
     if (_fitsWidth) Resize(Own(), {wanted().x, Own().GetRect().size.y});
     if (_fitsHeight) Resize(Own(), {Own().GetRect().size.x, wanted().y});
+}
+
+void ScreenSizeFitter::Describe(TypeBuilder<ScreenSizeFitter>& type) {
+    type.Field("scale", &ScreenSizeFitter::_scale, 1e-3f, 1e3f)
+        .Field("referenceResolution", &ScreenSizeFitter::ReferenceResolution,
+               &ScreenSizeFitter::SetReferenceResolution);
+}
+
+void ScreenSizeFitter::SetReferenceResolution(Vec2 resolution) {
+    if (resolution.x <= 0 || resolution.y <= 0) throw std::invalid_argument("A resolution must be positive");
+    _referenceResolution = resolution;
+}
+
+void ScreenSizeFitter::Fit() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || Screen::Height() <= 0) return;
+    const Transform& eye = camera->GetTransform();
+    const float depth = glm::dot(GetTransform().Position() - eye.Position(), eye.Forward());
+    // Behind the camera nothing of it shows; it keeps its scale until it comes back into view.
+    if (depth <= 0) return;
+    const float wanted = _scale * ExpandedScale(_referenceResolution) * camera->MetresPerPixel(depth);
+    const Transform* parent = GetTransform().Parent();
+    GetTransform().SetLocalScale(parent != nullptr ? wanted / parent->WorldScale() : Vec3(wanted));
 }
 
 void SafeArea::Arrange() {

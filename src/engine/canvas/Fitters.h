@@ -41,6 +41,27 @@ private:
     Vec2 _maxSize{1e6f};  ///< Beyond it a label wraps or shrinks.
 };
 
+/// Keeps a rect in the world at one size on the screen, however near or far the camera goes: before each frame is
+/// drawn its scale follows its depth in the main camera's view. A unit of the rect is then `scale` units of a screen
+/// canvas laid out at `referenceResolution`, as its scaler's `Expand` mode sizes them.
+class ScreenSizeFitter final : public LayoutController {
+public:
+    static void Describe(TypeBuilder<ScreenSizeFitter>& type);
+
+    float Scale() const { return _scale; }
+    Vec2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vec2 resolution);
+
+    /// Scales it now, for whoever places it in this frame and needs its size before the layout.
+    void Fit();
+
+private:
+    void Arrange() override { Fit(); }
+
+    float _scale = 1;
+    Vec2 _referenceResolution{1080, 1920};
+};
+
 /// Keeps its rect, whose parent fills the screen, clear of notches and rounded corners.
 class SafeArea final : public LayoutController {
 private:

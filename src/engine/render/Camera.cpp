@@ -50,6 +50,10 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
     return {(Vec2(clip) / clip.w + 1.0f) * 0.5f * Screen::Size(), clip.w};
 }
 
+float Camera::MetresPerPixel(float depth) const {
+    return 2 * depth * std::tan(glm::radians(_fieldOfView) / 2) / static_cast<float>(Screen::Height());
+}
+
 void Camera::OnEnable() { Application::System<Cameras>().enabled.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Application::System<Cameras>().enabled, this); }

@@ -33,6 +33,8 @@ public:
     View GetView() const;
     /// Pixels from the bottom left; z is the distance in front of the camera. A point behind it comes out mirrored.
     Vec3 WorldToScreenPoint(const Vec3& point) const;
+    /// The width that a pixel of the screen covers, that far in front of the camera.
+    float MetresPerPixel(float depth) const;
 
 protected:
     void OnEnable() override;

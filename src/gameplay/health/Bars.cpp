@@ -26,20 +26,33 @@ void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera) {
 
 namespace {
 
-/// The highest screen row that the rects of `part` and of its active parts below reach. It walks the hierarchy in
-/// place: the boss bar asks every frame, and a frame must not allocate.
-float TopOnScreen(const Transform& part, const Engine::Camera& camera) {
-    float top = -std::numeric_limits<float>::infinity();
-    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&part)) {
-        const Engine::Rect area = rect->GetRect();
-        for (const Vec2& corner : {area.Max(), Vec2(area.min.x, area.Max().y)}) {
-            top = std::max(top, camera.WorldToScreenPoint(rect->LocalToWorld() * Engine::Vec4(corner, 0, 1)).y);
-        }
+using Bounds = std::pair<Vec2, Vec2>;  ///< The lowest and the highest screen point.
+
+/// Grows `bounds` by the screen rect of `rect`.
+void AddRect(Bounds& bounds, const Engine::RectTransform& rect, const Engine::Camera& camera) {
+    const Engine::Rect area = rect.GetRect();
+    for (const Vec2& corner : {area.min, area.Max(), Vec2(area.min.x, area.Max().y), Vec2(area.Max().x, area.min.y)}) {
+        const Vec2 point(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(corner, 0, 1)));
+        bounds = {glm::min(bounds.first, point), glm::max(bounds.second, point)};
     }
+}
+
+/// The screen bounds of the rects of `part` and of its active parts below. It walks the hierarchy in place: the boss
+/// bar asks every frame, and a frame must not allocate.
+void AddParts(Bounds& bounds, const Transform& part, const Engine::Camera& camera) {
+    if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&part)) AddRect(bounds, *rect, camera);
     for (const Transform* child : part.Children()) {
-        if (child->GetSceneObject().ActiveSelf()) top = std::max(top, TopOnScreen(*child, camera));
+        if (child->GetSceneObject().ActiveSelf()) AddParts(bounds, *child, camera);
     }
-    return top;
+}
+
+Bounds Empty() { return {Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())}; }
+
+/// Slides a placed object by that many pixels up the screen (down when negative), at its depth in the view.
+void SlideOnScreen(Transform& placed, float pixels, const Engine::Camera& camera) {
+    const float depth = camera.WorldToScreenPoint(placed.Position()).z;
+    if (depth <= 0) return;
+    placed.SetPosition(placed.Position() + camera.GetTransform().Up() * (pixels * camera.MetresPerPixel(depth)));
 }
 
 }  // namespace
@@ -48,12 +61,24 @@ void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& came
     const float height = static_cast<float>(Engine::Screen::Height());
     const float hudBottom = height * (1 - HUD_BAND);
     if (camera.WorldToScreenPoint(anchor).y > hudBottom) return;
-    const float top = TopOnScreen(bar, camera);
-    const float overlap = top - hudBottom;
-    const float depth = camera.WorldToScreenPoint(bar.Position()).z;
-    if (overlap <= 0 || depth <= 0) return;
-    const float metresPerPixel = 2 * depth * std::tan(glm::radians(camera.FieldOfView()) / 2) / height;
-    bar.SetPosition(bar.Position() - camera.GetTransform().Up() * (overlap * metresPerPixel));
+    Bounds bounds = Empty();
+    AddParts(bounds, bar, camera);
+    const float overlap = bounds.second.y - hudBottom;
+    if (overlap > 0) SlideOnScreen(bar, -overlap, camera);
+}
+
+void KeepClearOf(Transform& label, const Transform& bar, const Engine::Camera& camera) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&label);
+    if (rect == nullptr || camera.WorldToScreenPoint(label.Position()).z <= 0) return;
+    Bounds own = Empty();
+    AddRect(own, *rect, camera);
+    Bounds other = Empty();
+    AddParts(other, bar, camera);
+    const bool overlaps =
+        glm::all(glm::lessThan(own.first, other.second)) && glm::all(glm::lessThan(other.first, own.second));
+    if (!overlaps) return;
+    const bool isBelow = own.first.y + own.second.y < other.first.y + other.second.y;
+    SlideOnScreen(label, isBelow ? other.first.y - own.second.y : other.second.y - own.first.y, camera);
 }
 
 }  // namespace Managements::Gameplay::Bars

@@ -14,6 +14,10 @@ class CameraManager;
 }
 
 namespace Managements::Gameplay {
+class ProgressBarPool;
+}
+
+namespace Managements::Gameplay {
 
 /// The number that floats up from a creature whose health changes. It puts itself back into its pool.
 class HealthTextEffect final : public Component,
@@ -29,12 +33,14 @@ public:
     void OnPopOut() override {}
     void OnPushBack() override {}
 
-    /// Somewhere above `position`, so that numbers that come together do not hide each other.
+    /// Somewhere above `position`, so that numbers that come together do not hide each other, and clear of the labels
+    /// of the bars on the screen.
     void SetPositionAndRotation(const Vec3& position);
     /// Damage is negative.
     void PlayEffect(int value, bool isCritical);
 
 private:
+    void KeepClearOfBars();
     void ReturnToPool();
 
     Color _decreasedColor;
@@ -46,6 +52,9 @@ private:
     ITaskRunner* _taskRunner = nullptr;
     Korvane::PoolDomain::Abstraction::IPool* _pool = nullptr;
     Ref<Camera::CameraManager> _cameraManager;
+    Ref<ProgressBarPool> _barPool;
+    IUpdateTask* _updateTask = nullptr;
+    bool _isRising = false;  ///< Between playing and going back to the pool.
 };
 
 }  // namespace Managements::Gameplay

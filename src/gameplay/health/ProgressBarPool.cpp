@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ViewPool.h"
+#include "gameplay/health/Bars.h"
 #include "gameplay/health/BitingProgressBarUI.h"
 #include "gameplay/health/BodyPartProgressBarUI.h"
 #include "gameplay/health/ProgressBarUIResource.h"
@@ -91,6 +92,15 @@ Ref<ProgressBarUI> ProgressBarPool::Unassign(const IEntity& npc) {
     }
     entry.mapped()->Release();
     return entry.mapped();
+}
+
+void ProgressBarPool::KeepClearOfLabelledBars(Transform& label) const {
+    if (!_camera) return;
+    for (const auto& [id, bar] : _assignedBars) {
+        if (bar->Visible() && dynamic_cast<const ProgressBarUIResource*>(bar.Get()) != nullptr) {
+            Bars::KeepClearOf(label, bar->GetTransform(), *_camera);
+        }
+    }
 }
 
 }  // namespace Managements::Gameplay

@@ -36,6 +36,10 @@ public:
     BodyPartProgressBarUI& GetBodyPartProgressBar();
     void ReleaseBodyPartProgressBar(BodyPartProgressBarUI& bodyPartProgressBarUI);
 
+    /// Slides a label of the world up or down the view, so that on the screen it covers no shown bar that carries
+    /// labels of its own: a boss's level and rewards stay readable under the numbers of a fight.
+    void KeepClearOfLabelledBars(Transform& label) const;
+
 private:
     ProgressBarUI& GetNewBarFromPool(IEntity& npc, const ProgressBarUI::BarOptions& options);
     /// Releases the entity's bar and returns it; null, after an error line, if it has none.

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Label.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +47,29 @@ TEST_F(LayoutTest, TheCanvasAndItsFittersFollowTheScreen) {
     EXPECT_THAT(OnScreen(corner), IsNear(Vec4(360, 960, 450, 1050)));
     EXPECT_THAT(OnScreen(cover), IsNear(Vec4(-168.75f, 0, 618.75f, 1050), 0.01f));
     EXPECT_THAT(OnScreen(safe), IsNear(Vec4(0, 20, 450, 1000), 0.01f));
+}
+
+TEST_F(LayoutTest, ALabelInTheWorldKeepsItsSizeOnTheScreenAtAnyDistance) {
+    const Camera& camera = *Spawn(R"({"components": {"Camera": {"fieldOfView": 50}}})").GetComponent<Camera>();
+    Transform& holder = Spawn(R"({"scale": 2, "children": [{"name": "Label", "rect": {"size": [100, 40]},
+        "components": {"Canvas": {"renderMode": "WorldSpace"}, "ScreenSizeFitter": {"scale": 1.5}}}]})")
+                            .GetTransform();
+    const auto& label = static_cast<const RectTransform&>(*holder.Find("Label"));
+    const auto onScreen = [&] {
+        const Rect rect = label.GetRect();
+        return Vec2(camera.WorldToScreenPoint(label.TransformPoint({rect.Max(), 0}))) -
+               Vec2(camera.WorldToScreenPoint(label.TransformPoint({rect.min, 0})));
+    };
+    // A unit of the rect is 1.5 units of a layout at 1080 by 1920, whatever its parent's scale and the screen's shape.
+    for (const auto& [screen, pixels] :
+         {std::pair(Vec2(540, 960), 0.75f), std::pair(Vec2(1080, 1920), 1.5f), std::pair(Vec2(1080, 1200), 0.9375f)}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        for (const Vec3& place : {Vec3(0, 0, 4), Vec3(3, -2, 40)}) {
+            holder.SetPosition(place);
+            StepFrames();
+            EXPECT_THAT(onScreen(), IsNear(Vec2(100, 40) * pixels, 0.01f)) << screen.x << " " << place.z;
+        }
+    }
 }
 
 TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndThenRest) {
