@@ -191,6 +191,31 @@ TEST_F(HudScreensTest, AQuitWhileTheLevelUpPanelWaitsLeavesItsRewardOwedUntilItI
     EXPECT_EQ(saved.OwedRewardLevel(), 0);
 }
 
+TEST_F(HudScreensTest, AQuitBeforeTheLevelUpPanelOpensLeavesTheLevelsRewardOwed) {
+    Launch();
+    // One level, then several in one gain; each time the game is left while the experience is still in the air.
+    for (const int spans : {1, 5}) {
+        const int level = Progress().CurrentLevel();
+        GainXp(spans * Progress().CurrentLevelProgressNeeded() - Progress().CurrentProgress());
+        StepFrames(2);
+        const int reached = Progress().CurrentLevel();
+        ASSERT_GT(reached, level);
+        ASSERT_FALSE(LevelUpPanel().ActiveSelf());
+
+        Relaunch();
+        rewards.clear();
+        CountRewards();
+        ASSERT_TRUE(LevelUpPanel().ActiveSelf()) << "reached from level " << level;
+        StepSeconds(1.1f);
+        EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(reached));
+        Pointer::Tap(Confirm());
+        StepSeconds(3);
+        EXPECT_EQ(rewards, std::vector{Progress().GetReward().RewardCount}) << "reached from level " << level;
+    }
+    Relaunch();
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "it is paid";
+}
+
 TEST_F(HudScreensTest, AClaimTappedAsTheLevelUpPanelOpensIsClaimed) {
     Launch();
     auto& missions = dynamic_cast<Services::Core::Mission::MissionService&>(Service<IMissionService>());
