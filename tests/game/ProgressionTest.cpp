@@ -83,8 +83,9 @@ TEST_F(ProgressionTest, ASecondRunFindsEverythingThatTheFirstSaved) {
     EXPECT_FALSE(Service<ISettingService>().IsMusicOn());
 
     EXPECT_EQ(Saved("CDMo.bin"), R"({"_currencies":[{"CurrencyType":1,"Amount":40},{"CurrencyType":2,"Amount":12}]})");
-    EXPECT_EQ(Saved("XPMo.bin"),
-              R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0,"_owedRewardLevel":0})");
+    EXPECT_EQ(
+        Saved("XPMo.bin"),
+        R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0,"_owedRewardLevel":0,"_owedRankReward":0})");
     EXPECT_EQ(Saved("MeDm.bin"),
               R"({"_eggCount":5,"_boughtGrids":["grid1","grid2","grid3","grid4","grid5"],"_itemsInsideGridsInfo":[)"
               R"({"ID":"grid1","IsEgg":true,"level":0},{"ID":"grid5","IsEgg":false,"level":3}],)"
