@@ -23,13 +23,17 @@ using UI::Screen::RankUpScreen;
 
 class RankUpScreenTest : public GameTest {
 protected:
-    /// Puts an ant of that rank on the board and opens the screen over the HUD.
-    void Open(int rank) {
-        Launch();
+    /// Keeps the experience that the game pays in `paid`.
+    void ListenToPayments() {
         ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
                       Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
                           if (resource == EResource::XP) paid.push_back(amount);
                       }));
+    }
+    /// Puts an ant of that rank on the board and opens the screen over the HUD.
+    void Open(int rank) {
+        Launch();
+        ListenToPayments();
         ListenToEvent(&Service<IEvent>(), EEventType::CheckAntsLevelUp, Bind(&Owner(), [this] { ++checks; }));
         Show(rank);
     }
@@ -45,10 +49,7 @@ protected:
         Launch();
         Service<ISwarmService>().SaveAntAtGrid("grid1", 1);
         Service<ISwarmService>().SaveAntAtGrid("grid2", 1);
-        ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
-                      Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
-                          if (resource == EResource::XP) paid.push_back(amount);
-                      }));
+        ListenToPayments();
         BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
         StepFrames();
         const auto hud = Service<IScreenStack>().FindScreenInStack<BaseScreenItem>("MainMenuScreen");
