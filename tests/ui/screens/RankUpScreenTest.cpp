@@ -229,6 +229,18 @@ TEST_F(RankUpScreenTest, ARankLeftUnconfirmedIsPaidItsExperienceOnceAtTheNextSta
     }
 }
 
+TEST_F(RankUpScreenTest, ARankOwedWhoseMergeWasNotSavedIsNotPaid) {
+    Launch();
+    Service<IProgressService>().AddProgress(1'000'000);
+    Service<IProgressService>().SetOwedRankReward(Service<ISwarmService>().GetHighestAntInGrids() + 1);
+    const int before = TotalXp();
+    const std::size_t lines = PaidLines();
+    Relaunch();
+    EXPECT_EQ(TotalXp(), before);
+    EXPECT_EQ(PaidLines(), lines);
+    EXPECT_EQ(Service<IProgressService>().OwedRankReward(), 0);
+}
+
 TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     Open(12);
     Skip();

@@ -150,9 +150,15 @@ void RankUpScreen::AddXp() {
 void RankUpScreen::PayOwedReward(IServiceProvider& services) {
     auto& progress = *services.GetService<IProgressService>();
     if (progress.OwedRankReward() <= 0) return;
-    PayRankReward(progress.OwedRankReward(), *services.GetService<ISwarmService>(), progress,
-                  services.GetService<IEvent>(), *services.GetService<ILocationService>(),
-                  services.GetService<IAnalytic>());
+    const auto& swarm = *services.GetService<ISwarmService>();
+    // The board and the experience are two records: if the merge itself was not saved, neither is its rank owed, and
+    // the merge made again pays it.
+    if (progress.OwedRankReward() > swarm.GetHighestAntInGrids()) {
+        progress.SetOwedRankReward(0);
+        return;
+    }
+    PayRankReward(progress.OwedRankReward(), swarm, progress, services.GetService<IEvent>(),
+                  *services.GetService<ILocationService>(), services.GetService<IAnalytic>());
 }
 
 Ref<RankUpScreen::SwarmData> RankUpScreen::NewRank() const {
