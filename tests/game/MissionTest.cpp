@@ -174,6 +174,7 @@ TEST_F(MissionTest, TheLevelThatAMissionBehindThePlayerReachedComesBackWhenTheEx
     TakeErrors();
     EXPECT_EQ(Service<IProgressService>().CurrentLevel(), 3);
     EXPECT_EQ(Missions().GetMissionIndex(), 1);
+    EXPECT_EQ(Service<IProgressService>().OwedRewardLevel(), 0) << "a level given back earns no reward";
 
     // The HUD shows the level given back as it stands, and the next experience pays no level's reward again.
     const Transform& profile = All<UI::Screen::HUD::ProfileProgressUI>().at(0)->GetTransform();

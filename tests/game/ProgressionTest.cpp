@@ -6,6 +6,8 @@
 #include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
 #include "gameplay/swarm/AntBody.h"
+#include "storage/IStorageConfig.h"
+#include "storage/records/CryptographyHandlers.h"
 #include "storage/records/Record.h"
 #include "support/GameTest.h"
 
@@ -83,8 +85,9 @@ TEST_F(ProgressionTest, ASecondRunFindsEverythingThatTheFirstSaved) {
     EXPECT_FALSE(Service<ISettingService>().IsMusicOn());
 
     EXPECT_EQ(Saved("CDMo.bin"), R"({"_currencies":[{"CurrencyType":1,"Amount":40},{"CurrencyType":2,"Amount":12}]})");
-    EXPECT_EQ(Saved("XPMo.bin"),
-              R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0,"_owedRewardLevel":0})");
+    EXPECT_EQ(
+        Saved("XPMo.bin"),
+        R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0,"_owedRewardLevel":0,"_owedRankReward":0})");
     EXPECT_EQ(Saved("MeDm.bin"),
               R"({"_eggCount":5,"_boughtGrids":["grid1","grid2","grid3","grid4","grid5"],"_itemsInsideGridsInfo":[)"
               R"({"ID":"grid1","IsEgg":true,"level":0},{"ID":"grid5","IsEgg":false,"level":3}],)"
@@ -93,6 +96,25 @@ TEST_F(ProgressionTest, ASecondRunFindsEverythingThatTheFirstSaved) {
     EXPECT_EQ(Saved("UDMo.bin"), R"({"_activatedIds":["Lever"],)"
                                  R"("_upgradeItems":[{"<Id>k__BackingField":"mantis","<Level>k__BackingField":2}]})");
     EXPECT_EQ(Saved("SetDmo.bin"), R"({"_soundEffectIsOn":true,"_musicIsOn":false,"_vibrateIsOn":true})");
+}
+
+TEST_F(ProgressionTest, AnExperienceRecordFromBeforeTheOwedRewardsLoadsAndOwesNothing) {
+    LaunchToLevel();
+    const std::string key = Service<Korvane::StorageDomain::Abstraction::IStorageConfig>().Key();
+    for (const std::string_view json :
+         {R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0})",
+          R"({"_totalProgress":350,"_progressPoint":0,"_lastReachedLevel":0,"_owedRewardLevel":0})"}) {
+        RestartApplication();
+        const std::string hash = Korvane::StorageDomain::Core::NewDefaultCryptographyHandler().HashInput(json, key);
+        std::filesystem::remove(DataFolder() / "0_Storage/XPMo.bin.previous");
+        Engine::Files::WriteAtomically(DataFolder() / "0_Storage/XPMo.bin",
+                                       Korvane::StorageDomain::Core::Record::WriteHashed({hash, json}));
+        LaunchToLevel();
+        EXPECT_THAT(TakeErrors(), ElementsAre()) << json;
+        EXPECT_EQ(Progress().TotalProgress(), 350) << json;
+        EXPECT_EQ(Progress().OwedRewardLevel(), 0) << json;
+        EXPECT_EQ(Progress().OwedRankReward(), 0) << json;
+    }
 }
 
 TEST_F(ProgressionTest, ADamagedSaveCostsOnlyItsOwnModel) {

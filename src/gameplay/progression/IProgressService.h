@@ -29,9 +29,14 @@ public:
     virtual void ClearData() = 0;
     /// The reward for having reached the current level.
     virtual Data::RewardInfo GetReward() const = 0;
-    /// The level whose reward has been shown and not yet taken, kept across a quit; 0 when nothing is owed.
+    /// The level whose reward has been earned and not yet taken, kept across a quit; 0 when nothing is owed. A level
+    /// given back without its experience being earned owes nothing.
     virtual int OwedRewardLevel() const = 0;
     virtual void SetOwedRewardLevel(int level) = 0;
+    /// The swarm rank whose experience has been earned by a merge and not yet taken on the rank-up screen, kept with
+    /// the experience so that taking it and crediting it are saved together; 0 when nothing is owed.
+    virtual int OwedRankReward() const = 0;
+    virtual void SetOwedRankReward(int rank) = 0;
 
     /// The first area of a type counts, for as long as it lives.
     virtual void RegisterArea(EArea areaType, Ref<IArea> area) = 0;

@@ -32,6 +32,8 @@ public:
     Data::RewardInfo GetReward() const override;
     int OwedRewardLevel() const override { return _dataModel->OwedRewardLevel(); }
     void SetOwedRewardLevel(int level) override { _dataModel->SetOwedRewardLevel(level); }
+    int OwedRankReward() const override { return _dataModel->OwedRankReward(); }
+    void SetOwedRankReward(int rank) override { _dataModel->SetOwedRankReward(rank); }
 
     void RegisterArea(EArea areaType, Ref<Abstraction::IArea> area) override;
     bool IsAreaUnlocked(EArea area) const override;

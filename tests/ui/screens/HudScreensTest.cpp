@@ -10,10 +10,12 @@
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmUpgradeService.h"
+#include "gameplay/progression/ProgressDataConfig.h"
 #include "gameplay/progression/models/ProgressDataModel.h"
 #include "gameplay/swarm/VirtualJoystick.h"
 #include "gameplay/world/ILocationService.h"
 #include "playtest/Pointer.h"
+#include "resources/database/IVariableDatabase.h"
 #include "support/GameTest.h"
 #include "ui/screens/hud/MainMenuScreen.h"
 #include "ui/screens/settings/CustomToggle.h"
@@ -189,6 +191,66 @@ TEST_F(HudScreensTest, AQuitWhileTheLevelUpPanelWaitsLeavesItsRewardOwedUntilItI
                              R"({"_totalProgress":30,"_progressPoint":0,"_lastReachedLevel":0})");
     EXPECT_EQ(saved.TotalProgress(), 30);
     EXPECT_EQ(saved.OwedRewardLevel(), 0);
+}
+
+TEST_F(HudScreensTest, AQuitBeforeTheLevelUpPanelOpensLeavesTheLevelsRewardOwed) {
+    Launch();
+    // One level, then several in one gain; each time the game is left while the experience is still in the air.
+    for (const int spans : {1, 5}) {
+        const int level = Progress().CurrentLevel();
+        GainXp(spans * Progress().CurrentLevelProgressNeeded() - Progress().CurrentProgress());
+        StepFrames(2);
+        const int reached = Progress().CurrentLevel();
+        ASSERT_GT(reached, level);
+        ASSERT_FALSE(LevelUpPanel().ActiveSelf());
+
+        Relaunch();
+        rewards.clear();
+        CountRewards();
+        ASSERT_TRUE(LevelUpPanel().ActiveSelf()) << "reached from level " << level;
+        StepSeconds(1.1f);
+        EXPECT_EQ(HudText("LevelUpPanel/Body/Star/Number"), std::to_string(reached));
+        Pointer::Tap(Confirm());
+        StepSeconds(3);
+        EXPECT_EQ(rewards, std::vector{Progress().GetReward().RewardCount}) << "reached from level " << level;
+    }
+    Relaunch();
+    EXPECT_FALSE(LevelUpPanel().ActiveSelf()) << "it is paid";
+}
+
+TEST_F(HudScreensTest, TheLevelUpPanelShowsTheIconOfTheResourceThatItPays) {
+    Launch();
+    const auto config =
+        Service<Korvane::ResourceDomain::Abstraction::IVariableDatabase>()
+            .GetDataObject<Services::Data::ProgressDataConfig>(Services::Data::ProgressDataConfig::ASSET_NAME);
+    const std::vector<int> thresholds = config->LevelValues();
+    const std::vector<Services::Data::LevelInfo> levels = config->GetLevelInfo();
+    for (const EResource resource : {EResource::DNA, EResource::Meat}) {
+        // The first level that pays it, reached by the experience that lands next.
+        const auto paying = std::ranges::find_if(levels.begin() + 1, levels.end(), [&](const auto& info) {
+            return info.RewardInfo.Resource == resource && info.RewardInfo.RewardCount > 0;
+        });
+        ASSERT_NE(paying, levels.end()) << EnumName(resource);
+        const auto index = static_cast<std::size_t>(paying - levels.begin());
+        Progress().AddProgress(thresholds[index - 1] - 1 - Progress().TotalProgress());
+        Relaunch();
+        std::vector<EResource> paid;
+        ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
+                      Bind(&Owner(), [&](EResource paidResource, int, Ref<Transform>) {
+                          if (paidResource != EResource::XP) paid.push_back(paidResource);
+                      }));
+        GainXp(1);
+        ASSERT_TRUE(StepUntil([] { return LevelUpPanel().ActiveSelf(); }, 3)) << EnumName(resource);
+        ASSERT_EQ(Progress().CurrentLevel(), static_cast<int>(index) + 1);
+        const auto icon = HudChild("LevelUpPanel/Body/Reward/Prize/Icon").GetComponent<Engine::Image>()->GetSprite();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->Original().Name(), Wallet().GetResourceSprite(resource)->Original().Name());
+        EXPECT_EQ(HudText("LevelUpPanel/Body/Reward/Prize/Amount"), std::to_string(paying->RewardInfo.RewardCount));
+        StepSeconds(2);
+        Pointer::Tap(Confirm());
+        StepSeconds(1);
+        EXPECT_EQ(paid, std::vector{resource});
+    }
 }
 
 TEST_F(HudScreensTest, AClaimTappedAsTheLevelUpPanelOpensIsClaimed) {

@@ -23,17 +23,51 @@ using UI::Screen::RankUpScreen;
 
 class RankUpScreenTest : public GameTest {
 protected:
-    /// Puts an ant of that rank on the board and opens the screen over the HUD.
-    void Open(int rank) {
-        Launch();
-        Service<ISwarmService>().SaveAntAtGrid("grid1", rank);
+    /// Keeps the experience that the game pays in `paid`.
+    void ListenToPayments() {
         ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
                       Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
                           if (resource == EResource::XP) paid.push_back(amount);
                       }));
+    }
+    /// Puts an ant of that rank on the board and opens the screen over the HUD.
+    void Open(int rank) {
+        Launch();
+        ListenToPayments();
         ListenToEvent(&Service<IEvent>(), EEventType::CheckAntsLevelUp, Bind(&Owner(), [this] { ++checks; }));
+        Show(rank);
+    }
+    /// The same in a game that has started.
+    void Show(int rank) {
+        Service<ISwarmService>().SaveAntAtGrid("grid1", rank);
         screen = &*Service<IScreenStack>().ShowScreen<RankUpScreen>(
             RankUpScreen::SCREEN_NAME, ECanvasType::ScreenCanvas, EPreviousScreenAct::None, nullptr);
+    }
+
+    /// Merges two ants of rank 1 on the merge screen, opened from the HUD, as a player does.
+    void MergeToRankTwo() {
+        Launch();
+        Service<ISwarmService>().SaveAntAtGrid("grid1", 1);
+        Service<ISwarmService>().SaveAntAtGrid("grid2", 1);
+        ListenToPayments();
+        BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
+        StepFrames();
+        const auto hud = Service<IScreenStack>().FindScreenInStack<BaseScreenItem>("MainMenuScreen");
+        Pointer::Tap(hud->GetTransform().Find("HUD/MergeButton")->GetSceneObject());
+        StepSeconds(1);
+        const auto merge = Service<IScreenStack>().FindScreenInStack<UI::Screen::Merge::MergeScreen>("MergeScreen");
+        const auto& cells = merge->GetGridController()->GridItems();
+        Pointer::Hold(Pointer::CenterOf(cells[1]->GetSceneObject()), Pointer::CenterOf(cells[0]->GetSceneObject()));
+        StepSeconds(0.3f);
+        Pointer::Move(Pointer::CenterOf(cells[0]->GetSceneObject()));
+        Pointer::Release(Pointer::CenterOf(cells[0]->GetSceneObject()));
+    }
+    static int TotalXp() { return Service<IProgressService>().TotalProgress(); }
+    /// The journal's lines of experience paid for a rank.
+    std::size_t PaidLines() const {
+        return std::ranges::count_if(AnalyticsLines("MergeDone"), [](const std::string& line) {
+            return line.find(R"("currency":"Xp")") != std::string::npos;
+        });
     }
 
     SceneObject& Child(std::string_view path) const { return screen->GetTransform().Find(path)->GetSceneObject(); }
@@ -167,6 +201,46 @@ TEST_F(RankUpScreenTest, ConfirmingPaysTheRanksExperienceOnceHoweverOftenItIsTap
     EXPECT_EQ(Service<IScreenStack>().OpenScreenCount(), 1);
 }
 
+TEST_F(RankUpScreenTest, ARankLeftUnconfirmedIsPaidItsExperienceOnceAtTheNextStart) {
+    Launch();
+    // At the last level, so that no level-up panel comes between.
+    Service<IProgressService>().AddProgress(1'000'000);
+    int rank = 4;
+    for (const bool confirm : {false, true}) {
+        Show(++rank);
+        const int reward = Service<ISwarmService>().GetFollowerSwarmData(rank)->XpReward;
+        ASSERT_GT(reward, 0);
+        Skip();
+        if (confirm) {
+            Pointer::Tap(Confirm());
+            StepSeconds(2);
+        }
+        const int before = TotalXp();
+        const std::size_t lines = PaidLines();
+
+        // Left by the window or by a signal: both quit as a player does.
+        Relaunch();
+        const int paid = confirm ? 0 : reward;
+        EXPECT_EQ(TotalXp(), before + paid) << "confirmed: " << confirm;
+        EXPECT_EQ(PaidLines(), lines + (confirm ? 0 : 1)) << "confirmed: " << confirm;
+        EXPECT_EQ(Service<ISwarmService>().GetHighestAntInGrids(), rank);
+        Relaunch();
+        EXPECT_EQ(TotalXp(), before + paid) << "confirmed: " << confirm << ", paid once";
+    }
+}
+
+TEST_F(RankUpScreenTest, ARankOwedWhoseMergeWasNotSavedIsNotPaid) {
+    Launch();
+    Service<IProgressService>().AddProgress(1'000'000);
+    Service<IProgressService>().SetOwedRankReward(Service<ISwarmService>().GetHighestAntInGrids() + 1);
+    const int before = TotalXp();
+    const std::size_t lines = PaidLines();
+    Relaunch();
+    EXPECT_EQ(TotalXp(), before);
+    EXPECT_EQ(PaidLines(), lines);
+    EXPECT_EQ(Service<IProgressService>().OwedRankReward(), 0);
+}
+
 TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     Open(12);
     Skip();
@@ -186,25 +260,19 @@ TEST_F(RankUpScreenTest, MoreFollowersThanPicturesShowEveryPictureAndNoMore) {
     EXPECT_TRUE(Confirm().ActiveSelf());
 }
 
+TEST_F(RankUpScreenTest, AQuitBetweenTheMergeAndItsScreenStillPaysTheRank) {
+    MergeToRankTwo();
+    ASSERT_EQ(Service<ISwarmService>().GetHighestAntInGrids(), 2);
+    ASSERT_FALSE(Service<IScreenStack>().IsScreenInList(RankUpScreen::SCREEN_NAME)) << "it opens a moment later";
+    const int before = TotalXp();
+
+    Relaunch();
+    EXPECT_EQ(TotalXp(), before + Service<ISwarmService>().GetFollowerSwarmData(2)->XpReward);
+    EXPECT_EQ(PaidLines(), 1u);
+}
+
 TEST_F(RankUpScreenTest, OpenedByAMergeItRevealsOnceSkipsAndPaysOnce) {
-    Launch();
-    Service<ISwarmService>().SaveAntAtGrid("grid1", 1);
-    Service<ISwarmService>().SaveAntAtGrid("grid2", 1);
-    ListenToEvent(&Service<IEvent>(), EEventType::OnGetResource,
-                  Bind(&Owner(), [this](EResource resource, int amount, Ref<Transform>) {
-                      if (resource == EResource::XP) paid.push_back(amount);
-                  }));
-    BroadcastEvent(&Service<IEvent>(), EEventType::OnItemActivated, std::string("MergeButton"));
-    StepFrames();
-    const auto hud = Service<IScreenStack>().FindScreenInStack<BaseScreenItem>("MainMenuScreen");
-    Pointer::Tap(hud->GetTransform().Find("HUD/MergeButton")->GetSceneObject());
-    StepSeconds(1);
-    const auto merge = Service<IScreenStack>().FindScreenInStack<UI::Screen::Merge::MergeScreen>("MergeScreen");
-    const auto& cells = merge->GetGridController()->GridItems();
-    Pointer::Hold(Pointer::CenterOf(cells[1]->GetSceneObject()), Pointer::CenterOf(cells[0]->GetSceneObject()));
-    StepSeconds(0.3f);
-    Pointer::Move(Pointer::CenterOf(cells[0]->GetSceneObject()));
-    Pointer::Release(Pointer::CenterOf(cells[0]->GetSceneObject()));
+    MergeToRankTwo();
     ASSERT_TRUE(StepUntil([] { return Service<IScreenStack>().IsScreenInList(RankUpScreen::SCREEN_NAME); }, 3));
 
     // The merge screen hands over to this one, which is shown twice in that frame.

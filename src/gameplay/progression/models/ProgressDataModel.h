@@ -14,7 +14,8 @@ public:
         type.Field("_totalProgress", &ProgressDataModel::_totalProgress)
             .Field("_progressPoint", &ProgressDataModel::_progressPoint)
             .Field("_lastReachedLevel", &ProgressDataModel::_lastReachedLevel)
-            .Field("_owedRewardLevel", &ProgressDataModel::_owedRewardLevel);
+            .Field("_owedRewardLevel", &ProgressDataModel::_owedRewardLevel)
+            .Field("_owedRankReward", &ProgressDataModel::_owedRankReward);
     }
 
     ProgressDataModel() : StorageModel(FILE_NAME) {}
@@ -30,6 +31,7 @@ public:
     void AddProgress(int amount) { SetTotalProgress(SaturatingSum(_totalProgress, amount)); }
     void ResetProgress() {
         _owedRewardLevel = 0;
+        _owedRankReward = 0;
         SetTotalProgress(0);
     }
 
@@ -46,6 +48,13 @@ public:
         SetAsChanged();
     }
 
+    /// A save from before this field owes nothing.
+    int OwedRankReward() const { return _owedRankReward; }
+    void SetOwedRankReward(int rank) {
+        _owedRankReward = rank;
+        SetAsChanged();
+    }
+
     /// It is saved only with the next other change.
     void ChangeProgressPoint(int amount) { _progressPoint = SaturatingSum(_progressPoint, amount); }
 
@@ -54,6 +63,7 @@ private:
     int _progressPoint = 0;
     int _lastReachedLevel = 0;
     int _owedRewardLevel = 0;
+    int _owedRankReward = 0;
 };
 
 }  // namespace Services::Data

@@ -5,6 +5,7 @@
 #include "ui/screens/hud/ProfileProgressUI.h"
 #include "ui/screens/hud/UIFXManager.h"
 #include "ui/screens/merge/MergeScreen.h"
+#include "ui/screens/rankup/RankUpScreen.h"
 #include "ui/screens/settings/SettingScreen.h"
 #include "ui/screens/upgrade/SwarmUpgradeScreen.h"
 
@@ -41,6 +42,7 @@ void HUD::Initialize(IServiceProvider& services) {
     _leaderCargo->Initialize(services);
     if (_moveHint) _moveHint->Initialize(services);
     _upgradeButton->OnClick.Add({this, &HUD::ShowUpgradeScreen});
+    RankUpScreen::PayOwedReward(services);
 }
 
 void HUD::ShowMergeScreen() {

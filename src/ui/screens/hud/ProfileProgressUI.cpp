@@ -34,7 +34,7 @@ void ProfileProgressUI::Initialize(IServiceProvider& services) {
     ListenToEvent(_event, EEventType::CheckAntsLevelUp, Bind(this, &ProfileProgressUI::UpdateSwarmRank));
     ListenToEvent(_event, EEventType::OnLevelUp, Bind(this, &ProfileProgressUI::OnLevelUp));
     AnimateProgress(0);
-    // The panel that waited for the player when they quit comes back, and still pays.
+    // A level reached before a quit, whose panel waited or had yet to open, comes back with its panel and still pays.
     if (_progressService->OwedRewardLevel() > 0) OpenLevelUpPanel();
 }
 

@@ -12,6 +12,7 @@ void ProgressLevelUpAnimation::Describe(TypeBuilder<ProgressLevelUpAnimation>& t
     type.Field("_confirmButton", &ProgressLevelUpAnimation::_confirmButton)
         .Field("_level", &ProgressLevelUpAnimation::_level)
         .Field("_rewardNda", &ProgressLevelUpAnimation::_rewardNda)
+        .Field("_rewardIcon", &ProgressLevelUpAnimation::_rewardIcon)
         .Field("_animation", &ProgressLevelUpAnimation::_animation);
 }
 
@@ -20,12 +21,14 @@ void ProgressLevelUpAnimation::Initialize(IServiceProvider& services) {
     _locationService = services.GetService<Services::Abstraction::ILocationService>();
     _event = services.GetService<IEvent>();
     _progressService = services.GetService<Services::Abstraction::IProgressService>();
+    _currencyService = services.GetService<Services::Abstraction::ICurrencyService>();
     _confirmButton->OnClick.Add({this, &ProgressLevelUpAnimation::OnConfirm});
 }
 
 void ProgressLevelUpAnimation::PlayAnimation(int currentLevel, Action<> onDone) {
     _rewardInfo = _progressService->GetReward();
     _rewardNda->SetText(std::to_string(_rewardInfo.RewardCount));
+    _rewardIcon->SetSprite(_currencyService->GetResourceSprite(_rewardInfo.Resource));
     _onDone = std::move(onDone);
     _currentLevel = currentLevel;
     _progressService->SetOwedRewardLevel(currentLevel);

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "frame/Prelude.h"
+#include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IProgressService.h"
 #include "gameplay/world/ILocationService.h"
 
@@ -33,6 +35,7 @@ private:
     Ref<Engine::Button> _confirmButton;
     Ref<Engine::Label> _level;
     Ref<Engine::Label> _rewardNda;
+    Ref<Engine::Image> _rewardIcon;  ///< Shows the resource that the reward pays.
     Ref<Engine::Animation> _animation;
 
     Services::Data::RewardInfo _rewardInfo;
@@ -46,6 +49,7 @@ private:
     Services::Abstraction::ILocationService* _locationService = nullptr;
     IEvent* _event = nullptr;
     Services::Abstraction::IProgressService* _progressService = nullptr;
+    Services::Abstraction::ICurrencyService* _currencyService = nullptr;
 };
 
 }  // namespace UI::Screen::HUD

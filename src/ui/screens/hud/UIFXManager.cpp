@@ -58,7 +58,12 @@ void UIFXManager::SpawnMoverItem(EResource resourceType, int weight, Ref<Transfo
 
 void UIFXManager::AddProgressToRelativeCollectible(EResource resourceType, int amount) {
     if (resourceType == EResource::XP) {
+        const int level = _progressService->CurrentLevel();
         _progressService->AddProgress(amount);
+        // The level's reward is owed from the moment it is reached, in the same save as the level: the panel that
+        // pays it opens only once this experience has landed on the bar, and a quit before then must not lose it.
+        if (_progressService->CurrentLevel() > level)
+            _progressService->SetOwedRewardLevel(_progressService->CurrentLevel());
     } else {
         _currencyService->AddCurrency(_currencyService->GetCurrencyTypeFromResource(resourceType), amount);
     }

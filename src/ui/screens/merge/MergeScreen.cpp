@@ -57,6 +57,7 @@ void MergeScreen::OnInitialized() {
     _screenStack->CloseScreen(SCREEN_NAME, true);
 
     _swarmService = services.GetService<Abstraction::Swarm::ISwarmService>();
+    _progressService = services.GetService<Abstraction::IProgressService>();
     ListenToEvent(_event, EEventType::OnAntUpgradeInGrid, Bind(this, &MergeScreen::OnAntUpgradeInGrid));
     RegisterTutorialItems();
 }
@@ -105,6 +106,8 @@ void MergeScreen::UpdateTitle() {
 
 void MergeScreen::OnAntUpgradeInGrid(const Vec3& /*position*/, int level) {
     if (level <= _leaderLevel || _rankUpHandOff) return;
+    // The rank's experience is owed from the merge that reached it, saved with the board, before its screen opens.
+    _progressService->SetOwedRankReward(level);
     SetTouchable(false);
     _rankUpHandOff = _taskRunner->StartDelayTask(RANK_UP_DELAY, {this, &MergeScreen::OpenRankUpScreen});
     Analytics::CustomEvent(_analytic, AnalyticKeys::RankUpKey(level));

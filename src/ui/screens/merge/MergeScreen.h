@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "gameplay/progression/IProgressService.h"
 #include "ui/screens/merge/BuySection.h"
 #include "ui/screens/merge/GridController.h"
 #include "ui/screens/merge/MergeReminder.h"
@@ -65,6 +66,7 @@ private:
 
     Korvane::UIDomain::Abstraction::IScreenStack* _screenStack = nullptr;
     Services::Abstraction::Swarm::ISwarmService* _swarmService = nullptr;
+    Services::Abstraction::IProgressService* _progressService = nullptr;
     IEvent* _event = nullptr;
     Korvane::TaskDomain::Abstraction::ITaskRunner* _taskRunner = nullptr;
     Services::Abstraction::Audio::IAudioEffect* _audioEffect = nullptr;

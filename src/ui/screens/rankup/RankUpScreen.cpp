@@ -7,7 +7,9 @@ namespace UI::Screen {
 
 namespace AnalyticKeys = Common::ResourceKey::AnalyticKeys;
 namespace Analytics = Korvane::AnalyticDomain::Extension::AnalyticExtension;
+using Korvane::AnalyticDomain::Abstraction::IAnalytic;
 using Services::Abstraction::ILocationService;
+using Services::Abstraction::IProgressService;
 using Services::Abstraction::Swarm::ISwarmService;
 
 namespace {
@@ -20,6 +22,17 @@ int HealthOf(const Ref<Services::Data::AntStat::SwarmData>& data) { return data 
 
 void SetActive(const std::vector<Ref<SceneObject>>& objects, bool isActive) {
     for (const Ref<SceneObject>& object : objects) object->SetActive(isActive);
+}
+
+/// Pays the experience of that rank, flying from the leader to the bar; it is owed no more, in the same record as the
+/// experience.
+void PayRankReward(int rank, const ISwarmService& swarm, IProgressService& progress, IEvent* event,
+                   const ILocationService& location, IAnalytic* analytic) {
+    const Ref<Services::Data::AntStat::SwarmData> data = swarm.GetFollowerSwarmData(rank);
+    const int amount = data ? data->XpReward : 0;
+    BroadcastEvent(event, EEventType::OnGetResource, EResource::XP, amount, location.PlayerTransform());
+    Analytics::EarnCurrency(analytic, AnalyticKeys::ResourceKey(EResource::XP), amount, "Merge", "MergeDone");
+    progress.SetOwedRankReward(0);
 }
 
 }  // namespace
@@ -44,7 +57,8 @@ void RankUpScreen::OnInitialized() {
     _taskRunner = ServiceProvider().GetService<ITaskRunner>();
     _locationService = ServiceProvider().GetService<ILocationService>();
     _event = ServiceProvider().GetService<IEvent>();
-    _analytic = ServiceProvider().GetService<Korvane::AnalyticDomain::Abstraction::IAnalytic>();
+    _analytic = ServiceProvider().GetService<IAnalytic>();
+    _progressService = ServiceProvider().GetService<IProgressService>();
     _confirmButton->OnClick.Add({this, &RankUpScreen::CloseScreen});
 }
 
@@ -52,6 +66,8 @@ void RankUpScreen::OnShow(Action<> onClose, bool showAnimation) {
     _isSkipped = false;
     _isClosing = false;
     BaseScreenItem::OnShow(std::move(onClose), showAnimation);
+    // Until the confirm is tapped, a quit leaves the rank's experience to be paid at the next start.
+    _progressService->SetOwedRankReward(_swarmService->GetHighestAntInGrids());
     // Shown twice in one frame, the screen runs two reveals in step; a skip stops the later one, and the earlier one
     // shows nothing that the end state does not.
     _lastRoutine = _taskRunner->StartRoutineTask(SetData());
@@ -127,10 +143,22 @@ void RankUpScreen::CloseScreen() {
 }
 
 void RankUpScreen::AddXp() {
-    const Ref<SwarmData> rank = NewRank();
-    const int amount = rank ? rank->XpReward : 0;
-    BroadcastEvent(_event, EEventType::OnGetResource, EResource::XP, amount, _locationService->PlayerTransform());
-    Analytics::EarnCurrency(_analytic, AnalyticKeys::ResourceKey(EResource::XP), amount, "Merge", "MergeDone");
+    PayRankReward(_swarmService->GetHighestAntInGrids(), *_swarmService, *_progressService, _event, *_locationService,
+                  _analytic);
+}
+
+void RankUpScreen::PayOwedReward(IServiceProvider& services) {
+    auto& progress = *services.GetService<IProgressService>();
+    if (progress.OwedRankReward() <= 0) return;
+    const auto& swarm = *services.GetService<ISwarmService>();
+    // The board and the experience are two records: if the merge itself was not saved, neither is its rank owed, and
+    // the merge made again pays it.
+    if (progress.OwedRankReward() > swarm.GetHighestAntInGrids()) {
+        progress.SetOwedRankReward(0);
+        return;
+    }
+    PayRankReward(progress.OwedRankReward(), swarm, progress, services.GetService<IEvent>(),
+                  *services.GetService<ILocationService>(), services.GetService<IAnalytic>());
 }
 
 Ref<RankUpScreen::SwarmData> RankUpScreen::NewRank() const {

@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/PointerHandlers.h"
+#include "gameplay/progression/IProgressService.h"
 #include "gameplay/progression/ISwarmService.h"
 #include "gameplay/world/ILocationService.h"
 #include "services/analytics/IAnalytic.h"
@@ -15,7 +16,8 @@
 namespace UI::Screen {
 
 /// Celebrates a new swarm rank: the new portrait, the leader's health gain and the followers one by one, then the
-/// rank's lines and the confirm button. A tap anywhere skips to the end. Confirming pays the rank's experience, once.
+/// rank's lines and the confirm button. A tap anywhere skips to the end. Confirming pays the rank's experience, once;
+/// a rank that was left unconfirmed is paid as the game starts again.
 class RankUpScreen final : public Korvane::UIDomain::Core::BaseScreenItem, public Engine::IPointerClickHandler {
 public:
     static constexpr std::string_view SCREEN_NAME = "RankUpScreen";
@@ -27,6 +29,10 @@ public:
     void OnShow(Action<> onClose, bool showAnimation) override;
     /// The skip.
     void OnPointerClick(const Engine::PointerEventData& event) override;
+
+    /// Pays the experience of a rank that was reached and never confirmed, as after a quit on this screen or before it
+    /// opened. Called as the HUD starts, once it credits what flies to it.
+    static void PayOwedReward(IServiceProvider& services);
 
 private:
     using SwarmData = Services::Data::AntStat::SwarmData;
@@ -61,6 +67,7 @@ private:
     IEvent* _event = nullptr;
     Services::Abstraction::ILocationService* _locationService = nullptr;
     Korvane::AnalyticDomain::Abstraction::IAnalytic* _analytic = nullptr;
+    Services::Abstraction::IProgressService* _progressService = nullptr;
 
     RoutineHandle _lastRoutine;
     bool _isSkipped = false;
