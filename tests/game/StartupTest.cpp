@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/app/IAppService.h"
 #include "frame/app/LogService.h"
@@ -45,9 +46,11 @@ namespace {
 using Korvane::StorageDomain::Abstraction::IStorage;
 using Korvane::StorageDomain::Abstraction::StorageValue;
 using Services::Abstraction::ILevelService;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::vector<std::string> steps;
 
@@ -119,7 +122,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         std::string reason;
     } cases[] = {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0 to 20, found 10000"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
@@ -135,6 +138,65 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }));
         EXPECT_NE(App().ExitStatus(), 0);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
+    }
+}
+
+TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndField) {
+    const struct {
+        std::string file;
+        std::string shipped;  ///< What the edit replaces, the first time that it is in the file.
+        std::string edited;
+        std::string reason;  ///< All of the start's last word after its lead, but what was found.
+    } cases[] = {
+        // Refused, but the game used to play on without its pools.
+        {"resources/PoolConfig.json", R"("_poolCount": 16)", R"("_poolCount": -3)",
+         "resources/PoolConfig.json: _objectPoolData[0]._poolCount: expected a number from 0 to 10000"},
+        {"templates/effects/DeathParticle.json", R"("burst": 8)", R"("burst": 20000)",
+         "templates/effects/DeathParticle.json: DeathParticle: components.ParticleSystem.emitters[0].burst: expected "
+         "a number from 0 to 10000"},
+        // Used to fail the bake, naming neither the file nor the field.
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 0,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 1e-6,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": -0.2,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 1e30,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"agentRadius": -5,)",
+         "(extends world/Terrain): components.NavMeshSurface.agentRadius: expected a number from 0 to 2"},
+        // Used to be taken, and then to strand the campaign.
+        {"data/enemies/Aphid.json", R"("ID": "aphid",)", "",
+         R"(data/enemies/Aphid.json: "ID" is missing: expected a text that is not empty)"},
+        {"data/enemies/Aphid.json", R"("ID": "aphid")", R"("ID": "")",
+         "data/enemies/Aphid.json: ID: expected a text that is not empty"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 0)",
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number of at least 1"},
+        {"data/enemies/Aphid.json", R"("MaxHealth": 20)", R"("MaxHealth": 0)",
+         "data/enemies/Aphid.json: MaxHealth: expected a number from 1 to 10000000"},
+        {"data/MissionDataCollection.json", R"("RewardCount": 5)", R"("RewardCount": -5)",
+         "data/MissionDataCollection.json: _collection[0]: _rewardInfo.RewardCount: expected a number of at least 0"},
+        // Inside the range that the content page used to give, yet no size at all.
+        {"data/enemies/Aphid.json", R"("ScaleFactor": 0.85)", R"("ScaleFactor": 0)",
+         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20"},
+        // Used to blame the first key of a mission for the class that it does not name.
+        {"data/MissionDataCollection.json", R"({"type": "KillEnemiesMission", "MissionTitle": "Hunt an aphid")",
+         R"({"MissionTitle": "Hunt an aphid")",
+         R"(data/MissionDataCollection.json: _collection[1]: "type" is missing)"},
+    };
+    for (const auto& [file, shipped, edited, reason] : cases) {
+        SCOPED_TRACE(file + ": " + edited);
+        RestartApplication();
+        const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
+        std::string text = original;
+        ASSERT_NE(text.find(shipped), std::string::npos);
+        WriteContent(file, text.replace(text.find(shipped), shipped.size(), edited));
+        Managements::Core::Game::Launch();
+        EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+        EXPECT_NE(App().ExitStatus(), 0);
+        EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
+        WriteContent(file, original);
     }
 }
 

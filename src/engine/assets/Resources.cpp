@@ -61,7 +61,12 @@ Object& Resources::Resolve(const JsonReader& reference, const TypeInfo& wanted) 
 
 Object* Resources::Load(std::string_view name, const TypeInfo& wanted) {
     Object* found = nullptr;
-    Log::Guard([&] { found = Get().Fetch(name, wanted); });
+    Log::Guard([&] { found = Read(name, wanted); });
+    return found;
+}
+
+Object* Resources::Read(std::string_view name, const TypeInfo& wanted) {
+    Object* found = Get().Fetch(name, wanted);
     return found != nullptr ? SelectAs(*found, wanted) : nullptr;
 }
 

@@ -26,6 +26,13 @@ public:
     }
     static Object* Load(std::string_view name, const TypeInfo& wanted);
 
+    /// The same, but a damaged one throws its `ContentError` rather than being logged.
+    template <class T>
+    static Ref<T> Read(std::string_view name) {
+        return Cast<T>(Read(name, TypeOf<T>()));
+    }
+    static Object* Read(std::string_view name, const TypeInfo& wanted);
+
     /// The same, in a later frame.
     template <class T>
     static Task<Ref<T>> LoadAsync(std::string name) {

@@ -35,7 +35,7 @@ ResourceSystem::ResourceSystem(IRemoteDataHandler* remoteDataHandler, IContentDo
     : _resourceConfig(&resourceConfig), _downloadContent(downloadContentHandler), _remoteData(remoteDataHandler) {
     LoadContentBundles();
 
-    DefaultResourceLoader defaultLoader;
+    DefaultResourceLoader defaultLoader({this, &ResourceSystem::OnPersistDataRefused});
     IResourceLoader& loader = resourceLoader != nullptr ? *resourceLoader : defaultLoader;
     ++_counter;
     loader.LoadResourceAsync({this, &ResourceSystem::OnPersistDataLoad});
@@ -46,6 +46,8 @@ Task<> ResourceSystem::WaitForLoading() {
         const Task<> pause = Engine::Delay(LOADING_POLL_INTERVAL);
         co_await pause;
     }
+    // Missing data leaves the tables empty; damaged data would start a game whose every lookup misses.
+    if (_refusal) throw Engine::ContentError(*_refusal);
 }
 
 Routine ResourceSystem::WaitForLoadingRoutine() {
