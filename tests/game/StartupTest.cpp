@@ -180,6 +180,12 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         // Inside the range that the content page used to give, yet no size at all.
         {"data/enemies/Aphid.json", R"("ScaleFactor": 0.85)", R"("ScaleFactor": 0)",
          "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20"},
+        // Built-ins that code asks for by name only deep into play used to strand the campaign there.
+        {"resources/LootMeatController.json", R"("LootMeatController": {)", R"("LootMeatController": {"Count": 3,)",
+         "resources/LootMeatController.json: LootMeatController: components.LootMeatController.Count: "
+         "LootMeatController has no such field"},
+        {"resources/MergeFakeItem.json", R"("rect": {"size": 220},)", R"("rect": {"size": 220}, "size": 3,)",
+         "resources/MergeFakeItem.json: MergeFakeItem: size: SceneObject has no such field"},
         // Used to blame the first key of a mission for the class that it does not name.
         {"data/MissionDataCollection.json", R"({"type": "KillEnemiesMission", "MissionTitle": "Hunt an aphid")",
          R"({"MissionTitle": "Hunt an aphid")",

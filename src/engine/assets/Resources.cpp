@@ -70,6 +70,12 @@ Object* Resources::Read(std::string_view name, const TypeInfo& wanted) {
     return found != nullptr ? SelectAs(*found, wanted) : nullptr;
 }
 
+void Resources::Check(std::string_view name) {
+    const auto known = Get()._byFile.find(ContentDocument::FileOf(name, ".json"));
+    if (known != Get()._byFile.end() && known->second) return;
+    if (const auto* asset = Cast<const Asset>(Get().Fetch(name, TypeOf<Object>()))) Release(*asset);
+}
+
 Task<Ref<Object>> Resources::LoadAsync(std::string name, const TypeInfo& wanted) {
     const Task<> nextFrame = CompletedTask();
     co_await nextFrame;

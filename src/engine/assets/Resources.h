@@ -33,6 +33,10 @@ public:
     }
     static Object* Read(std::string_view name, const TypeInfo& wanted);
 
+    /// Reads a resource that is not read yet only to learn that it is sound, throwing the `ContentError` of a damaged
+    /// one. An asset is freed again, to be read anew by whoever loads it; a template stays read.
+    static void Check(std::string_view name);
+
     /// The same, in a later frame.
     template <class T>
     static Task<Ref<T>> LoadAsync(std::string name) {

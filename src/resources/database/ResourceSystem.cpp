@@ -1,5 +1,10 @@
 #include "resources/database/ResourceSystem.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "resources/database/Collections.h"
 #include "resources/database/DefaultResourceLoader.h"
 
@@ -48,6 +53,20 @@ Task<> ResourceSystem::WaitForLoading() {
     }
     // Missing data leaves the tables empty; damaged data would start a game whose every lookup misses.
     if (_refusal) throw Engine::ContentError(*_refusal);
+    CheckBuiltInResources();
+}
+
+void ResourceSystem::CheckBuiltInResources() {
+    // Code asks for these by name, some only deep into play, as the first merge drags a stand-in ant: a damaged one
+    // would strand the campaign there, so each is checked now, in name order.
+    std::error_code unreadable;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             Engine::Application::Current().ContentFolder() / "resources", unreadable)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) Engine::Resources::Check(name);
 }
 
 Routine ResourceSystem::WaitForLoadingRoutine() {

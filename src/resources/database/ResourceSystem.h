@@ -29,7 +29,7 @@ public:
                    Abstraction::IContentDownloder* downloadContentHandler, Abstraction::IResourceConfig& resourceConfig,
                    Abstraction::IResourceLoader* resourceLoader);
 
-    /// Fails if the built-in data is there but damaged.
+    /// Fails if the built-in data, or anything else in the built-in resources, is there but damaged.
     Task<> WaitForLoading();
     Routine WaitForLoadingRoutine();
     bool IsLoad() const { return _counter <= 0; }
@@ -66,6 +66,8 @@ private:
     void OnPersistDataLoad(Ref<Data::ResourceData> data);
     void OnPersistDataRefused(const std::string& refusal) { _refusal = refusal; }
     void FillTables(const Data::ResourceData& data);
+    /// Throws the `ContentError` of the first built-in resource that is damaged.
+    static void CheckBuiltInResources();
     int Shift() const;
     const Abstraction::ISpriteCollection* RequireSpriteCollection(std::string_view key) const;
 
