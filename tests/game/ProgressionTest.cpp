@@ -217,7 +217,8 @@ TEST_F(ProgressionTest, EggsGrowDearerEverMoreSlowlyAndTheHighestAntIsTheRank) {
 
 TEST_F(ProgressionTest, ARankThatATableLacksIsNamedWithItsTable) {
     WriteTable("LeaderSwarmDataCollection", R"({"type": "DataCollection", "_collection": [
-        {"type": "SwarmData", "Level": 1, "Count": 3}, {"type": "SwarmData", "Level": 3, "Count": 7}]})");
+        {"type": "SwarmData", "Level": 1, "Count": 3, "Health": 10},
+        {"type": "SwarmData", "Level": 3, "Count": 7, "Health": 10}]})");
     LaunchToLevel();
     Swarm().SaveAntAtGrid("grid1", 3);
     EXPECT_EQ(Swarm().GetSwarmStat(Leader).SwarmGroupCounts, 7);

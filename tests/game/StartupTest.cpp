@@ -1,4 +1,6 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/app/IAppService.h"
 #include "frame/app/LogService.h"
@@ -45,9 +47,11 @@ namespace {
 using Korvane::StorageDomain::Abstraction::IStorage;
 using Korvane::StorageDomain::Abstraction::StorageValue;
 using Services::Abstraction::ILevelService;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::vector<std::string> steps;
 
@@ -119,7 +123,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         std::string reason;
     } cases[] = {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0 to 20, found 10000"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
@@ -135,6 +139,160 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }));
         EXPECT_NE(App().ExitStatus(), 0);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
+    }
+}
+
+TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndField) {
+    const struct {
+        std::string file;
+        std::string shipped;  ///< What the edit replaces, the first time that it is in the file.
+        std::string edited;
+        std::string reason;  ///< All of the start's last word after its lead, but what was found.
+    } cases[] = {
+        // Refused, but the game used to play on without its pools.
+        {"resources/PoolConfig.json", R"("_poolCount": 16)", R"("_poolCount": -3)",
+         "resources/PoolConfig.json: _objectPoolData[0]._poolCount: expected a number from 0 to 10000"},
+        {"templates/effects/DeathParticle.json", R"("burst": 8)", R"("burst": 20000)",
+         "templates/effects/DeathParticle.json: DeathParticle: components.ParticleSystem.emitters[0].burst: expected "
+         "a number from 0 to 10000"},
+        // Used to fail the bake, naming neither the file nor the field.
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 0,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 1e-6,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": -0.2,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"cellSize": 1e30,)",
+         "(extends world/Terrain): components.NavMeshSurface.cellSize: expected a number from 0.05 to 1"},
+        {"world/Terrain.json", R"("NavMeshSurface": {)", R"("NavMeshSurface": {"agentRadius": -5,)",
+         "(extends world/Terrain): components.NavMeshSurface.agentRadius: expected a number from 0 to 2"},
+        // Used to be taken, and then to strand the campaign.
+        {"data/enemies/Aphid.json", R"("ID": "aphid",)", "",
+         R"(data/enemies/Aphid.json: "ID" is missing: expected a text that is not empty)"},
+        {"data/enemies/Aphid.json", R"("ID": "aphid")", R"("ID": "")",
+         "data/enemies/Aphid.json: ID: expected a text that is not empty"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 0)",
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number of at least 1"},
+        {"data/enemies/Aphid.json", R"("MaxHealth": 20)", R"("MaxHealth": 0)",
+         "data/enemies/Aphid.json: MaxHealth: expected a number from 1 to 10000000"},
+        {"data/MissionDataCollection.json", R"("RewardCount": 5)", R"("RewardCount": -5)",
+         "data/MissionDataCollection.json: _collection[0]: _rewardInfo.RewardCount: expected a number of at least 0"},
+        // Inside the range that the content page used to give, yet no size at all.
+        {"data/enemies/Aphid.json", R"("ScaleFactor": 0.85)", R"("ScaleFactor": 0)",
+         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20"},
+        // Built-ins that code asks for by name only deep into play used to strand the campaign there.
+        {"resources/LootMeatController.json", R"("LootMeatController": {)", R"("LootMeatController": {"Count": 3,)",
+         "resources/LootMeatController.json: LootMeatController: components.LootMeatController.Count: "
+         "LootMeatController has no such field"},
+        {"resources/MergeFakeItem.json", R"("rect": {"size": 220},)", R"("rect": {"size": 220}, "size": 3,)",
+         "resources/MergeFakeItem.json: MergeFakeItem: size: SceneObject has no such field"},
+        // Used to blame the first key of a mission for the class that it does not name.
+        {"data/MissionDataCollection.json", R"({"type": "KillEnemiesMission", "MissionTitle": "Hunt an aphid")",
+         R"({"MissionTitle": "Hunt an aphid")",
+         R"(data/MissionDataCollection.json: _collection[1]: "type" is missing)"},
+    };
+    for (const auto& [file, shipped, edited, reason] : cases) {
+        SCOPED_TRACE(file + ": " + edited);
+        RestartApplication();
+        const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
+        std::string text = original;
+        ASSERT_NE(text.find(shipped), std::string::npos);
+        WriteContent(file, text.replace(text.find(shipped), shipped.size(), edited));
+        Managements::Core::Game::Launch();
+        EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+        EXPECT_NE(App().ExitStatus(), 0);
+        EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
+        WriteContent(file, original);
+    }
+}
+
+TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddPlayableOnesAreTaken) {
+    const std::string enemy = R"({"extends": "data/enemies/Ladybird", )";
+    const std::string pools = R"({"type": "PoolManagerConfig", )";
+    const struct {
+        std::string json;
+        std::string refusal;  ///< After the file's name; empty if the content is taken.
+    } cases[] = {
+        {enemy + R"("ID": ""})", "ID: expected a text that is not empty"},
+        {R"({"extends": "data/enemies/Prey"})", R"("ID" is missing: expected a text that is not empty)"},
+        {R"({"extends": "data/enemies/Prey", "ID": "weevil"})", R"("MaxHealth" is missing: expected a number from 1)"},
+        {enemy + R"("MaxHealth": 10000001})", "MaxHealth: expected a number from 1 to 10000000, found 10000001"},
+        {enemy + R"("AttackDamage": -1})", "AttackDamage: expected a number from 0 to 10000000, found -1"},
+        {enemy + R"("AttackDelay": -0.1})", "AttackDelay: expected a number of at least 0, found -0.1"},
+        {enemy + R"("attackRadius": -1})", "attackRadius: expected a number from 0 to 50"},
+        {enemy + R"("detectionRadius": 51})", "detectionRadius: expected a number from 0 to 50"},
+        {enemy + R"("chaseEscapeRadius": -1})", "chaseEscapeRadius: expected a number from 0 to 50"},
+        {enemy + R"("moveRadius": -1})", "moveRadius: expected a number from 0 to 50"},
+        {enemy + R"("ScaleFactor": 20.5})", "ScaleFactor: expected a number above 0 and at most 20, found 20.5"},
+        {enemy + R"("MoveSpeed": -1})", "MoveSpeed: expected a number of at least 0"},
+        {enemy + R"("ChaseEscapeSpeed": -1})", "ChaseEscapeSpeed: expected a number of at least 0"},
+        {enemy + R"("RestTime": -1})", "RestTime: expected a number of at least 0"},
+        {enemy + R"("RotationSpeed": -1})", "RotationSpeed: expected a number of at least 0"},
+        {enemy + R"("XpReward": -1})", "XpReward: expected a number of at least 0"},
+        {enemy + R"("DnaReward": -1})", "DnaReward: expected a number of at least 0"},
+        {enemy + R"("DamagePoints": -1})", "DamagePoints: expected a number of at least 0"},
+        {enemy + R"("MeatCount": 501})", "MeatCount: expected a number from 0 to 500"},
+        // Odd, but played: a sitting, harmless, tiny or huge enemy.
+        {enemy + R"("MaxHealth": 1, "AttackDelay": 0, "AttackDamage": 0, "MoveSpeed": 0, "ChaseEscapeSpeed": 0,
+            "RestTime": 0, "RotationSpeed": 0, "detectionRadius": 0, "DamagePoints": 0, "XpReward": 0, "MeatCount": 0,
+            "ScaleFactor": 0.01})",
+         ""},
+        {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 20, "attackRadius": 50})", ""},
+
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 0})", "Health: expected a number of at least 1"},
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3})", R"("Health" is missing)"},
+        {R"({"type": "ProgressDataConfig", "_levelValues": [{"RewardInfo": {"Resource": "DNA", "RewardCount": -1}}]})",
+         "_levelValues[0].RewardInfo.RewardCount: expected a number of at least 0"},
+
+        {pools + R"("_objectPoolData": [{"_poolCount": 10001, "_template": "templates/effects/GateDust"}]})",
+         "_objectPoolData[0]._poolCount: expected a number from 0 to 10000"},
+        {pools + R"("_componentPoolData": [{"_poolCount": -1}]})", "_componentPoolData[0]._poolCount: expected"},
+        {pools + R"("_behaviorPoolData": [{"_poolCount": -1}]})", "_behaviorPoolData[0]._poolCount: expected"},
+        {pools + R"("_classPoolData": [{"_poolCount": 10001}]})", "_classPoolData[0]._poolCount: expected"},
+        {pools + R"("_objectPoolData": [{"_poolCount": 0, "_template": "templates/effects/GateDust"}]})", ""},
+
+        // Templates: the path in the file leads to the field.
+        {R"({"name": "T", "components": {"ParticleSystem": {"emitters": [{"burst": -1}]}}})",
+         "T: components.ParticleSystem.emitters[0].burst: expected a number from 0 to 10000"},
+        {R"({"name": "T", "components": {"ParticleSystem": {"emitters": [{"rate": 10001}]}}})",
+         "T: components.ParticleSystem.emitters[0].rate: expected a number from 0 to 10000"},
+        {R"({"name": "T", "components": {"NpcHealth": {"_regenValuePerSec": -1}}})",
+         "T: components.NpcHealth._regenValuePerSec: expected a number of at least 0"},
+        {R"({"name": "T", "components": {"NpcHealth": {"_regenPercentPerSec": -0.01}}})",
+         "T: components.NpcHealth._regenPercentPerSec: expected a number of at least 0"},
+        {R"({"name": "T", "components": {"NavMeshSurface": {"cellSize": 0.04}}})",
+         "T: components.NavMeshSurface.cellSize: expected a number from 0.05 to 1, found 0.04"},
+        {R"({"name": "T", "components": {"NavMeshSurface": {"cellSize": 1.01}}})",
+         "T: components.NavMeshSurface.cellSize: expected a number from 0.05 to 1, found 1.01"},
+        {R"({"name": "T", "components": {"NavMeshSurface": {"agentRadius": 2.01}}})",
+         "T: components.NavMeshSurface.agentRadius: expected a number from 0 to 2, found 2.01"},
+        {R"({"name": "T", "components": {"NavMeshSurface": {"cellSize": 0.05, "agentRadius": 0}}})", ""},
+    };
+    int count = 0;
+    const auto check = [&](const std::string& json, const std::string& refusal) {
+        const std::string name = fmt::format("data/checks/Case{}", ++count);
+        SCOPED_TRACE(json);
+        WriteContent(name + ".json", json);
+        const auto read = [&] { return Engine::Resources::Read<Object>(name); };
+        if (refusal.empty()) {
+            EXPECT_TRUE(read());
+        } else {
+            EXPECT_THAT(read, testing::ThrowsMessage<Engine::ContentError>(StartsWith(name + ".json: " + refusal)));
+        }
+    };
+    for (const auto& [json, refusal] : cases) check(json, refusal);
+
+    // Every kind of mission counts to its own target, and a reward of any kind is paid, never taken.
+    for (const char* kind : {"BittingMission", "CollectMission", "CollectDeliverMissionTutorial", "DeliverMission",
+                             "GetResourceMission", "KillEnemiesMission", "MergeLevelUpMission", "ReachLevelMission",
+                             "SwarmMergeCountMission", "UpgradeStatMission"}) {
+        check(fmt::format(R"({{"type": "{}", "TargetCount": 0}})", kind),
+              "TargetCount: expected a number of at least 1, found 0");
+        check(fmt::format(R"({{"type": "{}"}})", kind), R"("TargetCount" is missing: expected a number of at least 1)");
+        check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": -1}}}})", kind),
+              "_rewardInfo.RewardCount: expected a number of at least 0, found -1");
+        check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": 0}}}})", kind), "");
     }
 }
 

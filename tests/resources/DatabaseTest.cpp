@@ -103,10 +103,13 @@ TEST_F(Database, LoadingEndsWhateverIsWrongWithTheData) {
     EXPECT_EQ(Start().GetVariable<int>("After"), -7);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"List\" twice")));
 
+    // Damaged data ends the loading too, but as a failure that names the file: a game cannot start on it.
     for (const char* damaged : {"{", R"({"type": "ResourceData", "_assetObjects": ["data/Gone"]})"}) {
         WriteContent("resources/ResourceData.json", damaged);
-        EXPECT_FALSE(Start().GetPersistSprite("XP"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ResourceData.json")));
+        Task<> loading;
+        EXPECT_FALSE(Start(nullptr, nullptr, &loading).GetPersistSprite("XP"));
+        EXPECT_THAT([&] { loading.Result(); },
+                    testing::ThrowsMessage<Engine::ContentError>(HasSubstr("ResourceData.json")));
     }
 
     std::filesystem::remove(ContentFolder() / "resources/ResourceData.json");

@@ -64,12 +64,17 @@ protected:
                                   {"_poolCount": 1, "_behavior": "templates/Seed", "_class": "Seedling"}]})");
     }
 
+    /// Pools that have finished loading; unless `loaded` is given, it must have gone well.
     template <class Initializer = CompondInitializer>
-    IPool& StartPools() {
+    IPool& StartPools(Task<>* loaded = nullptr) {
         auto& pool = App().Keep<PoolSystem>(App().Keep<Initializer>(provider), nullptr);
         const Task<> loading = pool.WaitForLoading();
         EXPECT_TRUE(StepUntil([&] { return loading.IsCompleted(); }));
-        EXPECT_FALSE(loading.IsFaulted());
+        if (loaded != nullptr) {
+            *loaded = loading;
+        } else {
+            EXPECT_FALSE(loading.IsFaulted());
+        }
         return pool;
     }
 
@@ -192,9 +197,12 @@ TEST_F(Pools, LoadingEndsWhateverIsWrongWithTheConfiguration) {
     EXPECT_TRUE(StartPools().GetSceneObject("Spark"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SceneObject"), HasSubstr("already")));
 
+    // A damaged configuration ends the loading too, but as a failure that names the file.
     WriteContent("resources/PoolConfig.json", "[");
-    EXPECT_FALSE(StartPools().GetSceneObject("Spark"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PoolConfig.json"), HasSubstr("There is no Spark")));
+    Task<> loading;
+    EXPECT_FALSE(StartPools(&loading).GetSceneObject("Spark"));
+    EXPECT_THAT([&] { loading.Result(); }, testing::ThrowsMessage<Engine::ContentError>(HasSubstr("PoolConfig.json")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There is no Spark")));
 }
 
 TEST_F(Pools, ATurnAllocatesNothing) {

@@ -19,13 +19,15 @@ protected:
 
     ResourceTest() { Korvane::ResourceDomain::RegisterResourceTypes(); }
 
-    /// A new resource system that has finished loading.
+    /// A new resource system that has finished loading; `loaded` learns how that went.
     ResourceSystem& Start(Korvane::ResourceDomain::Abstraction::IContentDownloder* downloader = nullptr,
-                          Korvane::ResourceDomain::Abstraction::IRemoteDataHandler* remoteData = nullptr) {
+                          Korvane::ResourceDomain::Abstraction::IRemoteDataHandler* remoteData = nullptr,
+                          Task<>* loaded = nullptr) {
         auto& system = App().Keep<ResourceSystem>(remoteData, downloader, config, nullptr);
         const Task<> loading = system.WaitForLoading();
         EXPECT_FALSE(loading.IsCompleted());
         EXPECT_TRUE(StepUntil([&] { return loading.IsCompleted(); }));
+        if (loaded != nullptr) *loaded = loading;
         return system;
     }
 

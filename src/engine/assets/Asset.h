@@ -16,6 +16,11 @@ public:
     /// Called once its fields are read from JSON. A `std::logic_error` refuses them, as an error in that file.
     virtual void OnLoaded() {}
 
+protected:
+    /// An asset is always of some class: content that names none is read as the class that its field holds, and this
+    /// one is none.
+    Asset() = default;
+
 private:
     std::string _name;
 };

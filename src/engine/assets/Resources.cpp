@@ -61,8 +61,19 @@ Object& Resources::Resolve(const JsonReader& reference, const TypeInfo& wanted) 
 
 Object* Resources::Load(std::string_view name, const TypeInfo& wanted) {
     Object* found = nullptr;
-    Log::Guard([&] { found = Get().Fetch(name, wanted); });
+    Log::Guard([&] { found = Read(name, wanted); });
+    return found;
+}
+
+Object* Resources::Read(std::string_view name, const TypeInfo& wanted) {
+    Object* found = Get().Fetch(name, wanted);
     return found != nullptr ? SelectAs(*found, wanted) : nullptr;
+}
+
+void Resources::Check(std::string_view name) {
+    const auto known = Get()._byFile.find(ContentDocument::FileOf(name, ".json"));
+    if (known != Get()._byFile.end() && known->second) return;
+    if (const auto* asset = Cast<const Asset>(Get().Fetch(name, TypeOf<Object>()))) Release(*asset);
 }
 
 Task<Ref<Object>> Resources::LoadAsync(std::string name, const TypeInfo& wanted) {

@@ -26,6 +26,17 @@ public:
     }
     static Object* Load(std::string_view name, const TypeInfo& wanted);
 
+    /// The same, but a damaged one throws its `ContentError` rather than being logged.
+    template <class T>
+    static Ref<T> Read(std::string_view name) {
+        return Cast<T>(Read(name, TypeOf<T>()));
+    }
+    static Object* Read(std::string_view name, const TypeInfo& wanted);
+
+    /// Reads a resource that is not read yet only to learn that it is sound, throwing the `ContentError` of a damaged
+    /// one. An asset is freed again, to be read anew by whoever loads it; a template stays read.
+    static void Check(std::string_view name);
+
     /// The same, in a later frame.
     template <class T>
     static Task<Ref<T>> LoadAsync(std::string name) {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Codec.h"
 
@@ -42,26 +45,63 @@ private:
     Value Owner::*_member;
 };
 
-/// A number that content must keep within bounds, as one that sizes memory or work must be.
-template <class Owner, class Value>
-class RangedField final : public MemberField<Owner, Value> {
+/// The numbers that content may give a field: from `least` to `most`, or above `least` if it is excluded.
+template <class Value>
+struct NumberRule {
+    static_assert(std::is_arithmetic_v<Value>, "Only a number has a range");
+
+    /// Nothing if the value keeps to the rule. Written so that a number that is not a number is refused too.
+    std::optional<std::string> Refusal(Value value) const {
+        if ((isLeastExcluded ? value > least : value >= least) && value <= most) return std::nullopt;
+        return fmt::format("expected {}, found {}", Expected(), value);
+    }
+
+    std::string Expected() const {
+        const bool isUnbounded = most == std::numeric_limits<Value>::max();
+        if (isLeastExcluded) {
+            return isUnbounded ? fmt::format("a number above {}", least)
+                               : fmt::format("a number above {} and at most {}", least, most);
+        }
+        return isUnbounded ? fmt::format("a number of at least {}", least)
+                           : fmt::format("a number from {} to {}", least, most);
+    }
+
+    Value least;
+    Value most;
+    bool isLeastExcluded = false;
+};
+
+/// A text that content may not leave empty: a name that other content looks its owner up by.
+struct TextRule {
+    std::optional<std::string> Refusal(const std::string& value) const {
+        if (!value.empty()) return std::nullopt;
+        return fmt::format("expected {}, found \"\"", Expected());
+    }
+    std::string Expected() const { return "a text that is not empty"; }
+};
+
+/// A value that content must keep to a rule, as a number that sizes memory or work, or that the game divides or
+/// counts by, must. Content that leaves the field out must give it if its default breaks the rule.
+template <class Owner, class Value, class Rule>
+class RuledField final : public MemberField<Owner, Value> {
 public:
-    RangedField(std::string_view name, Value Owner::*member, Value least, Value most)
-        : MemberField<Owner, Value>(name, member), _least(least), _most(most) {}
+    RuledField(std::string_view name, Value Owner::*member, Rule rule)
+        : MemberField<Owner, Value>(name, member), _rule(std::move(rule)) {}
 
     void Read(void* owner, const JsonReader& json) const override {
         Value value{};
         Codec<Value>::Read(json, value);
-        // Written so that a number that is not a number is refused too.
-        if (!(value >= _least && value <= _most)) {
-            throw std::out_of_range(fmt::format("expected a number from {} to {}, found {}", _least, _most, value));
-        }
-        this->In(owner) = value;
+        if (const auto refusal = _rule.Refusal(value)) throw std::out_of_range(*refusal);
+        this->In(owner) = std::move(value);
+    }
+
+    std::optional<std::string> Requirement(const void* owner) const override {
+        if (!_rule.Refusal(this->In(owner))) return std::nullopt;
+        return _rule.Expected();
     }
 
 private:
-    Value _least;
-    Value _most;
+    Rule _rule;
 };
 
 template <class Owner, class Getter, class Setter>
@@ -126,6 +166,9 @@ public:
     }
     int Channels() const override { return _field->Channels(); }
     void Animate(void* owner, const Vec4& channels) const override { _field->Animate(Base(owner), channels); }
+    std::optional<std::string> Requirement(const void* owner) const override {
+        return _field->Requirement(Base(owner));
+    }
 
 private:
     void* Base(const void* owner) const { return _toBase(const_cast<void*>(owner)); }

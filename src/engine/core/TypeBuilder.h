@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -10,6 +11,21 @@
 #include "engine/core/TypeInfo.h"
 
 namespace Engine {
+
+/// A lower bound that a ranged field's number must exceed, as in `Field("size", &T::_size, Above(0.0f), 20.0f)`.
+template <class Value>
+struct Above {
+    explicit Above(Value least) : value(least) {}
+    Value value;
+};
+
+/// The rule of a text field that content may not leave empty.
+struct NotEmpty {};
+inline constexpr NotEmpty NOT_EMPTY{};
+
+/// As the upper bound of a ranged field: there is none but what the type holds.
+template <class Value>
+inline constexpr Value NO_LIMIT = std::numeric_limits<Value>::max();
 
 namespace Detail {
 
@@ -66,11 +82,23 @@ public:
         return Add(new Detail::MemberField<T, Value>(name, member));
     }
 
-    /// The same for a number that content must keep from `least` to `most`; one outside is a content error.
+    /// The same for a number that content must keep from `least` to `most`; one outside is a content error, and so
+    /// is leaving the field out while its default is outside. `NO_LIMIT<Value>` as `most` leaves it open above.
     template <class Value, class Class>
     TypeBuilder& Field(std::string_view name, Value Class::*member, Value least, Value most) {
-        static_assert(std::is_arithmetic_v<Value>, "Only a number has a range");
-        return Add(new Detail::RangedField<T, Value>(name, member, least, most));
+        return Ruled(name, member, Detail::NumberRule<Value>{least, most});
+    }
+
+    /// The same for a number that must be above `least`: a size or a count of steps, of which none will not do.
+    template <class Value, class Class>
+    TypeBuilder& Field(std::string_view name, Value Class::*member, Above<Value> least, Value most) {
+        return Ruled(name, member, Detail::NumberRule<Value>{least.value, most, true});
+    }
+
+    /// The same for a text that content must give and not leave empty.
+    template <class Class>
+    TypeBuilder& Field(std::string_view name, std::string Class::*member, NotEmpty /*rule*/) {
+        return Ruled(name, member, Detail::TextRule{});
     }
 
     /// The same through accessors. The setter runs before the object wakes, and may refuse with a `std::logic_error`.
@@ -133,6 +161,11 @@ public:
     }
 
 private:
+    template <class Value, class Class, class Rule>
+    TypeBuilder& Ruled(std::string_view name, Value Class::*member, Rule rule) {
+        return Add(new Detail::RuledField<T, Value, Rule>(name, member, std::move(rule)));
+    }
+
     TypeBuilder& Add(const FieldInfo* field) {
         _type.Fields.emplace_back(field);
         return *this;

@@ -102,6 +102,13 @@ void TypeInfo::ReadFields(void* instance, const JsonReader& json,
             value.Fail(refusal.what());
         }
     }
+    if (!json.Context().IsStrict) return;
+    for (const auto& field : Fields) {
+        if (json.Has(field->Name)) continue;
+        if (const auto wanted = field->Requirement(instance)) {
+            json.Fail(fmt::format("\"{}\" is missing: expected {}", field->Name, *wanted));
+        }
+    }
 }
 
 void TypeInfo::WriteFields(const void* instance, JsonWriter& json) const {

@@ -44,6 +44,10 @@ public:
     virtual int Channels() const { return 0; }
     virtual void Animate(void* /*owner*/, const Vec4& /*channels*/) const {}
 
+    /// What content must give this field when the value that `owner` holds will not do, as in "a number of at least
+    /// 1"; nothing if content may leave the field out.
+    virtual std::optional<std::string> Requirement(const void* /*owner*/) const { return std::nullopt; }
+
     const std::string Name;
 };
 
@@ -99,7 +103,7 @@ public:
     std::unique_ptr<Object> Create(ObjectArguments arguments = {}) const;
 
     /// Fills the fields that `json` names, in the order of their description. Content may hold no other keys than
-    /// these and `otherKeys`.
+    /// these and `otherKeys`, and must give each field whose rule the value that it would keep breaks.
     void ReadFields(void* instance, const JsonReader& json,
                     std::initializer_list<std::string_view> otherKeys = {}) const;
     void WriteFields(const void* instance, JsonWriter& json) const;

@@ -9,6 +9,12 @@ namespace Engine {
 
 namespace {
 
+// Metres. A finer grid takes a bake of seconds, with the square of its fineness; a coarser one, or a wider margin,
+// leaves no way through the garden's gates.
+constexpr float LEAST_CELL = 0.05f;
+constexpr float MOST_CELL = 1;
+constexpr float MOST_AGENT_RADIUS = 2;
+
 void ApplyObstacles() {
     if (BakedMesh* mesh = Navigation::Get().CurrentMesh) mesh->ApplyObstacles();
 }
@@ -21,8 +27,8 @@ void NavMeshSurface::Source::Describe(TypeBuilder<Source>& type) {
 
 void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
     type.Field("sources", &NavMeshSurface::_sources)
-        .Field("cellSize", &NavMeshSurface::_cellSize)
-        .Field("agentRadius", &NavMeshSurface::_agentRadius);
+        .Field("cellSize", &NavMeshSurface::_cellSize, LEAST_CELL, MOST_CELL)
+        .Field("agentRadius", &NavMeshSurface::_agentRadius, 0.0f, MOST_AGENT_RADIUS);
 }
 
 NavMeshSurface::NavMeshSurface() = default;

@@ -20,8 +20,9 @@ void NpcHealth::Describe(TypeBuilder<NpcHealth>& type) {
     type.Field("_showBar", &NpcHealth::_showBar)
         .Field("_haveRegen", &NpcHealth::_haveRegen)
         .Field("_regenDelay", &NpcHealth::_regenDelay)
-        .Field("_regenValuePerSec", &NpcHealth::_regenValuePerSec)
-        .Field("_regenPercentPerSec", &NpcHealth::_regenPercentPerSec)
+        // Healing that takes health away would leave a creature at none that never dies.
+        .Field("_regenValuePerSec", &NpcHealth::_regenValuePerSec, 0, Engine::NO_LIMIT<int>)
+        .Field("_regenPercentPerSec", &NpcHealth::_regenPercentPerSec, 0.0f, Engine::NO_LIMIT<float>)
         .Field("_criticalDamageThreshold", &NpcHealth::_criticalDamageThreshold)
         .Field("_useRegenPercent", &NpcHealth::_useRegenPercent)
         .Field("_uiOffset", &NpcHealth::_uiOffset)

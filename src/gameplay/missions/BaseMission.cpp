@@ -7,7 +7,8 @@ void BaseMission::Describe(TypeBuilder<BaseMission>& type) {
         .Field("_rewardInfo", &BaseMission::_rewardInfo)
         .Field("_endTutorialAction", &BaseMission::_endTutorialAction)
         .Field("_activateIds", &BaseMission::_activateIds)
-        .Field("TargetCount", &BaseMission::TargetCount)
+        // A mission is done as a step reaches its count, so a count of none would never be done.
+        .Field("TargetCount", &BaseMission::TargetCount, 1, Engine::NO_LIMIT<int>)
         .Field("MissionIcon", &BaseMission::MissionIcon);
 }
 

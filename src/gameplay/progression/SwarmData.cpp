@@ -15,7 +15,7 @@ void SwarmData::Describe(TypeBuilder<SwarmData>& type) {
     type.Field("Level", &SwarmData::Level)
         .Field("Sprite", &SwarmData::Sprite)
         .Field("Count", &SwarmData::Count, 0, MOST_FOLLOWERS)
-        .Field("Health", &SwarmData::Health)
+        .Field("Health", &SwarmData::Health, 1, Engine::NO_LIMIT<int>)
         .Field("CarrySize", &SwarmData::CarrySize)
         .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti, 0.0f, MOST_SIZE)
         .Field("XpReward", &SwarmData::XpReward);

@@ -1,5 +1,10 @@
 #include "resources/database/ResourceSystem.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "resources/database/Collections.h"
 #include "resources/database/DefaultResourceLoader.h"
 
@@ -35,7 +40,7 @@ ResourceSystem::ResourceSystem(IRemoteDataHandler* remoteDataHandler, IContentDo
     : _resourceConfig(&resourceConfig), _downloadContent(downloadContentHandler), _remoteData(remoteDataHandler) {
     LoadContentBundles();
 
-    DefaultResourceLoader defaultLoader;
+    DefaultResourceLoader defaultLoader({this, &ResourceSystem::OnPersistDataRefused});
     IResourceLoader& loader = resourceLoader != nullptr ? *resourceLoader : defaultLoader;
     ++_counter;
     loader.LoadResourceAsync({this, &ResourceSystem::OnPersistDataLoad});
@@ -46,6 +51,22 @@ Task<> ResourceSystem::WaitForLoading() {
         const Task<> pause = Engine::Delay(LOADING_POLL_INTERVAL);
         co_await pause;
     }
+    // Missing data leaves the tables empty; damaged data would start a game whose every lookup misses.
+    if (_refusal) throw Engine::ContentError(*_refusal);
+    CheckBuiltInResources();
+}
+
+void ResourceSystem::CheckBuiltInResources() {
+    // Code asks for these by name, some only deep into play, as the first merge drags a stand-in ant: a damaged one
+    // would strand the campaign there, so each is checked now, in name order.
+    std::error_code unreadable;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             Engine::Application::Current().ContentFolder() / "resources", unreadable)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    for (const std::string& name : names) Engine::Resources::Check(name);
 }
 
 Routine ResourceSystem::WaitForLoadingRoutine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "resources/bundles/BundleItem.h"
@@ -28,6 +29,7 @@ public:
                    Abstraction::IContentDownloder* downloadContentHandler, Abstraction::IResourceConfig& resourceConfig,
                    Abstraction::IResourceLoader* resourceLoader);
 
+    /// Fails if the built-in data, or anything else in the built-in resources, is there but damaged.
     Task<> WaitForLoading();
     Routine WaitForLoadingRoutine();
     bool IsLoad() const { return _counter <= 0; }
@@ -62,7 +64,10 @@ private:
     void LoadContentAsync(std::string contentName, const TypeInfo& type, Action<Ref<Object>> onLoad) override;
 
     void OnPersistDataLoad(Ref<Data::ResourceData> data);
+    void OnPersistDataRefused(const std::string& refusal) { _refusal = refusal; }
     void FillTables(const Data::ResourceData& data);
+    /// Throws the `ContentError` of the first built-in resource that is damaged.
+    static void CheckBuiltInResources();
     int Shift() const;
     const Abstraction::ISpriteCollection* RequireSpriteCollection(std::string_view key) const;
 
@@ -87,7 +92,8 @@ private:
     Table<Ref<Object>> _objectCollectionTable;
     Abstraction::VariableTable _variableTable;
     Table<Ref<Engine::Sprite>> _persistSpriteTable;
-    int _counter = 0;  ///< Loads that have started and not ended.
+    int _counter = 0;                     ///< Loads that have started and not ended.
+    std::optional<std::string> _refusal;  ///< Why the built-in data was refused, if it was.
     Engine::SharedSignal<std::string> _onContentDownloadComplete;
     Engine::SharedSignal<std::string> _onContentDownloadFailed;
 };

@@ -38,7 +38,7 @@ void PoolSystem::Describe(TypeBuilder<PoolSystem>& type) {
 
 PoolSystem::PoolSystem(IBehaviorInitializer<std::string>& initializer, IPoolResources* poolResources)
     : _initializer(&initializer) {
-    DefaultPoolResourceLoader defaultLoader;
+    DefaultPoolResourceLoader defaultLoader({this, &PoolSystem::LoadRefused});
     IPoolResources& loader = poolResources != nullptr ? *poolResources : defaultLoader;
     loader.LoadResourceAsync({this, &PoolSystem::LoadDone});
 }
@@ -48,6 +48,7 @@ Task<> PoolSystem::WaitForLoading() {
         const Task<> pause = Engine::Delay(ResourceDomain::LOADING_POLL_INTERVAL);
         co_await pause;
     }
+    if (_refusal) throw Engine::ContentError(*_refusal);
     const Task<> loading = Engine::Jobs::Run(
         [initializer = _initializer, types = _behaviorPool->ItemsType()] { initializer->Loading(types); });
     co_await loading;

@@ -9,7 +9,7 @@
 
 namespace Korvane::PoolDomain::Core {
 
-/// Using a pool before its configuration has arrived throws.
+/// Using a pool before its configuration has arrived throws. A damaged configuration fails the loading.
 class PoolSystem final : public Object, public Abstraction::IPool {
 public:
     static void Describe(TypeBuilder<PoolSystem>& type);
@@ -32,6 +32,7 @@ private:
     Component* TakeBehavior(std::string_view name, const TypeInfo& type) override;
 
     void LoadDone(Ref<Data::PoolManagerConfig> config);
+    void LoadRefused(const std::string& refusal) { _refusal = refusal; }
     bool IsBehaviorInit() const { return _isBehaviorInit; }
 
     Abstraction::IBehaviorInitializer<std::string>* _initializer;
@@ -39,6 +40,7 @@ private:
     std::optional<BehaviorPoolGroup<std::string>> _behaviorPool;  ///< The last to be built.
     std::optional<ComponentPoolGroup<std::string>> _componentPoolString;
     bool _isBehaviorInit = false;
+    std::optional<std::string> _refusal;  ///< Why the configuration was refused, if it was.
 };
 
 }  // namespace Korvane::PoolDomain::Core
