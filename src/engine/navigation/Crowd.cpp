@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/Time.h"
 
@@ -34,6 +35,7 @@ Crowd::Crowd() { Application::Current().Schedule(Phase::Navigation, {this, &Crow
 void Crowd::Add(NavMeshAgent& agent) {
     _agents.push_back(&agent);
     _bodies.reserve(_agents.capacity());
+    _velocities.reserve(_agents.capacity());
 }
 
 void Crowd::Remove(const NavMeshAgent& agent) { std::erase(_agents, &agent); }
@@ -48,12 +50,13 @@ void Crowd::Update() {
         NavMeshAgent& agent = *body.agent;
         const Vec3 velocity = GiveWay(body, agent.Steer(seconds), seconds);
         agent.Advance(Math::ClampLength(velocity, agent._speed), seconds);
-        body.velocity = agent._velocity;
+        _velocities[static_cast<std::size_t>(&body - _bodies.data())] = agent._velocity;
     }
 }
 
 void Crowd::Gather() {
     _bodies.clear();
+    _velocities.clear();
     for (NavMeshAgent* agent : _agents) {
         const bool isOnMesh = agent->IsOnNavMesh();
         const bool canMove = isOnMesh && !agent->_isStopped && agent->_speed > 0;
@@ -61,7 +64,8 @@ void Crowd::Gather() {
         if (!isOnMesh) continue;
         float radius = std::abs(agent->_radius * agent->GetTransform().WorldScale().x);
         if (!std::isfinite(radius)) radius = 0;
-        _bodies.push_back({agent->_lastPosition, agent->_velocity, radius, agent->_priority, canMove, agent});
+        _bodies.push_back({agent->_lastPosition, radius, agent->_priority, canMove, agent});
+        _velocities.push_back(agent->_velocity);
     }
 }
 
@@ -77,47 +81,63 @@ void Crowd::FillGrid() {
         most += across * across;
     }
     _entries.reserve(most);
-    std::size_t buckets = 64;
-    while (buckets < 2 * most) buckets *= 2;
-    _buckets.assign(std::max(buckets, _buckets.size()), -1);
+    // About as many buckets as the entries could be, as square a table as powers of two allow.
+    while (static_cast<std::size_t>(_bucketRows * _bucketsAcross) < most) {
+        (_bucketRows < _bucketsAcross ? _bucketRows : _bucketsAcross) *= 2;
+    }
+    // One more place than buckets: where the last bucket ends.
+    _buckets.assign(static_cast<std::size_t>(_bucketRows * _bucketsAcross) + 1, 0);
 
-    _entries.clear();
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        Body& body = _bodies[i];
-        body.firstCell = CellOf(body.position - body.radius);
-        const glm::ivec2 last = CellOf(body.position + body.radius);
-        for (int z = body.firstCell.y; z <= last.y; ++z) {
-            for (int x = body.firstCell.x; x <= last.x; ++x) {
-                int& first = _buckets[BucketOf({x, z})];
-                _entries.push_back({{x, z}, static_cast<int>(i), first});
-                first = static_cast<int>(_entries.size()) - 1;
+    // The entries go in one array, bucket by bucket, so that the search reads each bucket in one sweep: a count of
+    // each bucket's entries, the ends that they give, and then each entry put down just before its bucket's end.
+    const auto forEachCovered = [this](auto visit) {
+        for (std::size_t i = 0; i < _bodies.size(); ++i) {
+            Body& body = _bodies[i];
+            body.firstCell = CellOf(body.position - body.radius);
+            const glm::ivec2 last = CellOf(body.position + body.radius);
+            for (int z = body.firstCell.y; z <= last.y; ++z) {
+                for (int x = body.firstCell.x; x <= last.x; ++x) visit(static_cast<int>(i), glm::ivec2(x, z));
             }
         }
-    }
+    };
+    forEachCovered([this](int, glm::ivec2 cell) { ++_buckets[BucketOf(cell)]; });
+    std::partial_sum(_buckets.begin(), _buckets.end(), _buckets.begin());
+    _entries.resize(static_cast<std::size_t>(_buckets.back()));
+    forEachCovered([this](int index, glm::ivec2 cell) {
+        const Body& body = _bodies[static_cast<std::size_t>(index)];
+        _entries[static_cast<std::size_t>(--_buckets[BucketOf(cell)])] = {
+            cell, body.firstCell, {body.position.x, body.position.z}, body.radius, body.priority, index};
+    });
 }
 
 std::size_t Crowd::BucketOf(glm::ivec2 cell) const {
-    const std::uint32_t hash =
-        (static_cast<std::uint32_t>(cell.x) * 73856093U) ^ (static_cast<std::uint32_t>(cell.y) * 19349663U);
-    return hash & (_buckets.size() - 1);
+    // The grid wraps round the table: cells far apart may share a bucket, and the search tells them apart.
+    const auto x = static_cast<std::uint32_t>(cell.x) & static_cast<std::uint32_t>(_bucketsAcross - 1);
+    const auto z = static_cast<std::uint32_t>(cell.y) & static_cast<std::uint32_t>(_bucketRows - 1);
+    return z * static_cast<std::uint32_t>(_bucketsAcross) + x;
+}
+
+std::span<const Crowd::Entry> Crowd::EntriesOf(glm::ivec2 cell) const {
+    const std::size_t bucket = BucketOf(cell);
+    const auto first = static_cast<std::size_t>(_buckets[bucket]);
+    return std::span(_entries).subspan(first, static_cast<std::size_t>(_buckets[bucket + 1]) - first);
 }
 
 Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
-    std::array<int, MAX_NEIGHBOURS> near;
+    const auto self = static_cast<int>(&body - _bodies.data());
+    std::array<const Entry*, MAX_NEIGHBOURS> near;
     int count = 0;
     const glm::ivec2 last = CellOf(body.position + body.radius);
     for (int z = body.firstCell.y; z <= last.y; ++z) {
         for (int x = body.firstCell.x; x <= last.x; ++x) {
-            for (int next = _buckets[BucketOf({x, z})]; next >= 0 && count < MAX_NEIGHBOURS;) {
-                const Entry& entry = _entries[next];
-                next = entry.next;
-                const Body& other = _bodies[entry.body];
+            for (const Entry& other : EntriesOf({x, z})) {
+                if (count == MAX_NEIGHBOURS) break;
                 // Two squares that share several cells meet in the first of them alone.
-                if (entry.cell != glm::ivec2(x, z) || glm::max(body.firstCell, other.firstCell) != entry.cell) continue;
-                if (&other == &body || other.priority < body.priority) continue;
+                if (other.cell != glm::ivec2(x, z) || glm::max(body.firstCell, other.firstCell) != other.cell) continue;
+                if (other.body == self || other.priority < body.priority) continue;
                 const float reach = body.radius + other.radius;
-                const Vec2 offset(body.position.x - other.position.x, body.position.z - other.position.z);
-                if (glm::dot(offset, offset) < reach * reach) near[count++] = entry.body;
+                const Vec2 offset(body.position.x - other.position.x, body.position.z - other.position.y);
+                if (glm::dot(offset, offset) < reach * reach) near[count++] = &other;
             }
         }
     }
@@ -128,20 +148,20 @@ Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
     glm::mat2 weights(1);
     Vec2 parting;
     float holdUp = 0;
-    for (const int index : std::span(near).first(count)) {
-        const Body& other = _bodies[index];
-        const Vec3 offset(body.position.x - other.position.x, 0, body.position.z - other.position.z);
-        const float reach = body.radius + other.radius;
+    for (const Entry* other : std::span(near).first(count)) {
+        const Vec3 offset(body.position.x - other->position.x, 0, body.position.z - other->position.y);
+        const float reach = body.radius + other->radius;
         const float distance = glm::length(offset);
-        const Vec3 away = distance > 1e-4f ? offset / distance : PartingOfTwins(&body - _bodies.data(), index);
+        const Vec3 away = distance > 1e-4f ? offset / distance : PartingOfTwins(self, other->body);
         const float overlap = reach - distance;
-        const float depth = overlap / (2 * std::min(body.radius, other.radius) + 1e-4f);
+        const float depth = overlap / (2 * std::min(body.radius, other->radius) + 1e-4f);
+        const Vec3& otherVelocity = _velocities[static_cast<std::size_t>(other->body)];
         const Vec2 normal(away.x, away.z);
         weights += FIRMNESS * depth * glm::outerProduct(normal, normal);
-        parting += FIRMNESS * depth * (glm::dot(other.velocity, away) + overlap * partingRate) * normal;
+        parting += FIRMNESS * depth * (glm::dot(otherVelocity, away) + overlap * partingRate) * normal;
 
         if (const float ahead = -glm::dot(away, heading); ahead > 0) {
-            holdUp += depth * ahead * ahead * Math::Clamp01(1 - glm::dot(other.velocity, heading) / wishedSpeed);
+            holdUp += depth * ahead * ahead * Math::Clamp01(1 - glm::dot(otherVelocity, heading) / wishedSpeed);
         }
     }
     const Vec2 velocity = glm::inverse(weights) * (Vec2(wish.x, wish.z) / (1 + PATIENCE * holdUp) + parting);

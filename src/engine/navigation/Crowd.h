@@ -2,6 +2,7 @@
 
 // Private to this folder.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -27,7 +28,6 @@ private:
     /// An agent that is on the mesh, for one frame.
     struct Body {
         Vec3 position;
-        Vec3 velocity;  ///< The last frame's until it has had its turn.
         float radius;
         int priority;
         bool canMove;
@@ -35,11 +35,15 @@ private:
         glm::ivec2 firstCell{};  ///< The grid's cell of the low corner of its square.
     };
 
-    /// A cell of the grid that a body's square covers, in the chain of its bucket.
+    /// A cell of the grid that a body's square covers, with as much of the body as its neighbours need: the search
+    /// reads a bucket's entries one after another, and never goes to the other bodies.
     struct Entry {
         glm::ivec2 cell;
+        glm::ivec2 firstCell;
+        Vec2 position;  ///< On the ground plane.
+        float radius;
+        int priority;
         int body;
-        int next;
     };
 
     void Update();
@@ -47,12 +51,18 @@ private:
     void FillGrid();
     glm::ivec2 CellOf(const Vec3& point) const;
     std::size_t BucketOf(glm::ivec2 cell) const;
+    std::span<const Entry> EntriesOf(glm::ivec2 cell) const;
     Vec3 GiveWay(const Body& body, const Vec3& wish, float seconds) const;
 
     std::vector<NavMeshAgent*> _agents;
     std::vector<Body> _bodies;
-    std::vector<int> _buckets;  ///< The first entry of each bucket's chain, or -1.
-    std::vector<Entry> _entries;
+    std::vector<Vec3> _velocities;  ///< Of each body; the last frame's until it has had its turn.
+    /// Where each bucket's entries begin, and after the last, where they end. Cells side by side have buckets side by
+    /// side, so that the few cells of one square are read together.
+    std::vector<int> _buckets;
+    std::vector<Entry> _entries;  ///< Bucket by bucket; within one, the later body first.
+    int _bucketsAcross = 8;       ///< Powers of two, which only grow.
+    int _bucketRows = 8;
     float _cellSize = 0;  ///< Metres; of this frame's grid.
 };
 
