@@ -82,11 +82,11 @@ void Crowd::FillGrid() {
     }
     _entries.reserve(most);
     // About as many buckets as the entries could be, as square a table as powers of two allow.
-    while (static_cast<std::size_t>(_bucketRows * _bucketsAcross) < most) {
+    while (static_cast<std::size_t>(_bucketRows) * static_cast<std::size_t>(_bucketsAcross) < most) {
         (_bucketRows < _bucketsAcross ? _bucketRows : _bucketsAcross) *= 2;
     }
     // One more place than buckets: where the last bucket ends.
-    _buckets.assign(static_cast<std::size_t>(_bucketRows * _bucketsAcross) + 1, 0);
+    _buckets.assign(static_cast<std::size_t>(_bucketRows) * static_cast<std::size_t>(_bucketsAcross) + 1, 0);
 
     // The entries go in one array, bucket by bucket, so that the search reads each bucket in one sweep: a count of
     // each bucket's entries, the ends that they give, and then each entry put down just before its bucket's end.

@@ -30,7 +30,7 @@ using Bounds = std::pair<Vec2, Vec2>;  ///< The lowest and the highest screen po
 
 /// Grows `bounds` by the screen rect of `rect`.
 void AddRect(Bounds& bounds, const Engine::RectTransform& rect, const Engine::Camera& camera) {
-    const Engine::Rect area = rect.GetRect();
+    const Engine::Rect& area = rect.GetRect();
     for (const Vec2& corner : {area.min, area.Max(), Vec2(area.min.x, area.Max().y), Vec2(area.Max().x, area.min.y)}) {
         const Vec2 point(camera.WorldToScreenPoint(rect.LocalToWorld() * Engine::Vec4(corner, 0, 1)));
         bounds = {glm::min(bounds.first, point), glm::max(bounds.second, point)};
