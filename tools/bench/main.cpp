@@ -230,6 +230,15 @@ FightFigures Fight(Session& game, int followers) {
     return figures;
 }
 
+/// How many times each swarm's fight is played.
+constexpr int FIGHT_PLAYS = 3;
+
+/// The play of the median frame.
+FightFigures MedianPlay(std::vector<FightFigures> plays) {
+    std::ranges::nth_element(plays, plays.begin() + std::ssize(plays) / 2, {}, &FightFigures::milliseconds);
+    return plays[plays.size() / 2];
+}
+
 struct AllocationFigures {
     double steady = 0;  ///< In the median frame.
     double mean = 0;    ///< Bites, deaths and respawns allocate, now and then.
@@ -334,24 +343,30 @@ int Run(const std::optional<fs::path>& jsonFile) {
     nlohmann::ordered_json measured;
     std::vector<Figure> figures;
 
-    FightFigures sim100;
+    // The machine's load comes and goes over seconds: the two swarms take turns, each played afresh, and each one's
+    // figure is its median play.
+    std::vector<FightFigures> plays100;
+    std::vector<FightFigures> plays1000;
     AllocationFigures allocations;
     double peakMegabytes = 0;
-    {
-        const DataFolder folder("sim100");
-        Session game(folder.Path(), false);
-        game.LaunchAndPlay();
-        sim100 = Fight(game, 100);
-        allocations = AllocationsWhileWalking(game);
-        peakMegabytes = PeakResidentMegabytes();
-    }
-    FightFigures sim1000;
-    {
+    for (int play = 0; play < FIGHT_PLAYS; ++play) {
+        {
+            const DataFolder folder("sim100");
+            Session game(folder.Path(), false);
+            game.LaunchAndPlay();
+            plays100.push_back(Fight(game, 100));
+            if (play == 0) {
+                allocations = AllocationsWhileWalking(game);
+                peakMegabytes = PeakResidentMegabytes();  // Before a bigger swarm has been.
+            }
+        }
         const DataFolder folder("sim1000");
         Session game(folder.Path(), false);
         game.LaunchAndPlay();
-        sim1000 = Fight(game, 1000);
+        plays1000.push_back(Fight(game, 1000));
     }
+    const FightFigures sim100 = MedianPlay(plays100);
+    const FightFigures sim1000 = MedianPlay(plays1000);
     const double crowd100 = Bench::CrowdUpdateMilliseconds(100);
     double startSeconds = 0;
     {
@@ -377,6 +392,10 @@ int Run(const std::optional<fs::path>& jsonFile) {
     for (const Figure& figure : figures) measured[figure.key] = figure.value;
     measured["sim_100_ms"] = sim100.milliseconds;
     measured["sim_1000_ms"] = sim1000.milliseconds;
+    for (const auto& [key, plays] :
+         {std::pair("sim_100_plays_ms", &plays100), std::pair("sim_1000_plays_ms", &plays1000)}) {
+        for (const FightFigures& fight : *plays) measured[key].push_back(fight.milliseconds);
+    }
     measured["crowd_100_ms"] = crowd100;
     measured["draw_ms"] = draw.milliseconds;
     measured["bare_draw_ms"] = draw.bareMilliseconds;
@@ -389,9 +408,11 @@ int Run(const std::optional<fs::path>& jsonFile) {
         std::cout << fmt::format("{:<22} {:>10.3f}  {} {:<8} {}\n", figure.key, figure.value,
                                  figure.value <= figure.limit ? "<=" : "> ", figure.limit, figure.what);
     }
-    for (const auto& [followers, fight] : {std::pair(100, sim100), std::pair(1000, sim1000)}) {
-        std::cout << fmt::format("frame with {}: {:.3f} ms; {} kills, {:.0f}% of the followers engaged\n", followers,
-                                 fight.milliseconds, fight.kills, fight.engaged * 100);
+    for (const auto& [followers, plays] : {std::pair(100, &plays100), std::pair(1000, &plays1000)}) {
+        for (const FightFigures& fight : *plays) {
+            std::cout << fmt::format("frame with {}: {:.3f} ms; {} kills, {:.0f}% of the followers engaged\n",
+                                     followers, fight.milliseconds, fight.kills, fight.engaged * 100);
+        }
     }
     std::cout << fmt::format("crowd of 100: {:.3f} ms\n", crowd100);
     std::cout << fmt::format("allocations: {:.2f} in the mean frame of walking, with what fights it met\n",
