@@ -97,6 +97,38 @@ TEST_F(NavigatorTest, AStoppedNavigatorDisablesItsAgentAndResumingEnablesIt) {
     EXPECT_TRUE(StepUntil([&] { return !navigator.IsNavigating(); }, 3));
 }
 
+TEST_F(NavigatorTest, AWayIsKeptWhileItsGoalShiftsByAFewHundredthsOfTheDistanceLeftAndFollowsItCloseUp) {
+    SceneObject& walker = Walker();
+    NpcNavigator& navigator = *walker.GetComponent<NpcNavigator>();
+    Engine::NavMeshAgent& agent = *walker.GetComponent<Engine::NavMeshAgent>();
+    StepFrames();
+    const Vec3 far = MEADOW + Vec3(4, 0, 0);
+    navigator.NavigateTo(far);
+    ASSERT_THAT(agent.Destination(), IsNear(far, 0.01f));
+
+    // Four metres away, a goal that creeps by 5 cm a time keeps the way until it is 20 cm off it, and then leads.
+    for (const float shift : {0.05f, 0.1f, 0.15f}) {
+        navigator.NavigateTo(far + Vec3(0, 0, shift));
+        EXPECT_THAT(agent.Destination(), IsNear(far, 0.01f)) << shift;
+    }
+    navigator.NavigateTo(far + Vec3(0, 0, 0.25f));
+    EXPECT_THAT(agent.Destination(), IsNear(far + Vec3(0, 0, 0.25f), 0.01f));
+
+    // Close up, every shift counts.
+    const Vec3 near = far + Vec3(0, 0, 0.25f);
+    ASSERT_TRUE(StepUntil([&] { return DistanceXZ(walker.GetTransform().Position(), near) < 0.8f; }, 3));
+    navigator.NavigateTo(near + Vec3(0, 0, 0.05f));
+    EXPECT_THAT(agent.Destination(), IsNear(near + Vec3(0, 0, 0.05f), 0.01f));
+
+    // A navigator that was reset takes a goal however close to the last one.
+    navigator.ResetNavigator();
+    navigator.NavigateTo(near + Vec3(0, 0, 0.06f));
+    EXPECT_TRUE(navigator.IsNavigating());
+    EXPECT_THAT(agent.Destination(), IsNear(near + Vec3(0, 0, 0.06f), 0.01f));
+    ASSERT_TRUE(StepUntil([&] { return !navigator.IsNavigating(); }, 3));
+    EXPECT_LT(DistanceXZ(walker.GetTransform().Position(), near + Vec3(0, 0, 0.06f)), navigator.AgentRadius());
+}
+
 TEST_F(NavigatorTest, TheAnimationWrapperSetsTheParametersOfEachCommandAndWithoutAnAnimatorDoesNothing) {
     const struct {
         const char* fields;

@@ -7,6 +7,10 @@ namespace Managements::Gameplay {
 namespace {
 
 constexpr float NEGLIGIBLE = 1e-5f;
+/// A way is kept while its goal has moved by less than this share of the distance still to go: a goal that follows
+/// a moving body shifts every frame, and a new way each frame would cost a search of the mesh for a turn of a degree
+/// or two. Close to it, the share is small, and the way follows the goal again.
+constexpr float KEPT_SHARE = 0.05f;
 
 }  // namespace
 
@@ -50,7 +54,12 @@ void NpcNavigator::Update() {
 }
 
 void NpcNavigator::StartNavigation(const Vec3& destination) {
-    if (Math::SqrLength(destination - _finalDestination) < NEGLIGIBLE * NEGLIGIBLE) return;
+    const float shift = Math::SqrLength(destination - _finalDestination);
+    if (shift < NEGLIGIBLE * NEGLIGIBLE) return;
+    if (_isNavigating && _agent->HasPath() && !_agent->IsStopped() &&
+        shift < Math::SqrLength(KEPT_SHARE * (destination - GetTransform().Position()))) {
+        return;
+    }
 
     _finalDestination = destination;
     _agent->SetDestination(destination);

@@ -26,7 +26,7 @@ void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera) {
 
 namespace {
 
-using Bounds = std::pair<Vec2, Vec2>;  ///< The lowest and the highest screen point.
+using Bounds = ScreenBounds;
 
 /// Grows `bounds` by the screen rect of `rect`.
 void AddRect(Bounds& bounds, const Engine::RectTransform& rect, const Engine::Camera& camera) {
@@ -67,13 +67,17 @@ void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& came
     if (overlap > 0) SlideOnScreen(bar, -overlap, camera);
 }
 
-void KeepClearOf(Transform& label, const Transform& bar, const Engine::Camera& camera) {
+ScreenBounds ScreenBoundsOf(const Transform& bar, const Engine::Camera& camera) {
+    Bounds bounds = Empty();
+    AddParts(bounds, bar, camera);
+    return bounds;
+}
+
+void KeepClearOf(Transform& label, const ScreenBounds& other, const Engine::Camera& camera) {
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&label);
     if (rect == nullptr || camera.WorldToScreenPoint(label.Position()).z <= 0) return;
     Bounds own = Empty();
     AddRect(own, *rect, camera);
-    Bounds other = Empty();
-    AddParts(other, bar, camera);
     const bool overlaps =
         glm::all(glm::lessThan(own.first, other.second)) && glm::all(glm::lessThan(other.first, own.second));
     if (!overlaps) return;

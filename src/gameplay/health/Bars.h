@@ -28,8 +28,14 @@ void Place(Transform& bar, const Vec3& position, const Engine::Camera& camera);
 /// beyond the top of the screen.
 void KeepBelowHud(Transform& bar, const Vec3& anchor, const Engine::Camera& camera);
 
+/// The lowest and the highest point of the screen that something covers.
+using ScreenBounds = std::pair<Vec2, Vec2>;
+
+/// Of the rects of `bar` and of its active parts.
+ScreenBounds ScreenBoundsOf(const Transform& bar, const Engine::Camera& camera);
+
 /// Slides `label`, which faces the camera, up or down the camera's view, the least that keeps its own rect clear of
-/// `bar` and the active parts of it on the screen: down when it starts below the bar's middle, else up.
-void KeepClearOf(Transform& label, const Transform& bar, const Engine::Camera& camera);
+/// `bar`, the screen bounds of a bar: down when it starts below the bar's middle, else up.
+void KeepClearOf(Transform& label, const ScreenBounds& bar, const Engine::Camera& camera);
 
 }  // namespace Managements::Gameplay::Bars

@@ -96,11 +96,33 @@ Ref<ProgressBarUI> ProgressBarPool::Unassign(const IEntity& npc) {
 
 void ProgressBarPool::KeepClearOfLabelledBars(Transform& label) const {
     if (!_camera) return;
-    for (const auto& [id, bar] : _assignedBars) {
-        if (bar->Visible() && dynamic_cast<const ProgressBarUIResource*>(bar.Get()) != nullptr) {
-            Bars::KeepClearOf(label, bar->GetTransform(), *_camera);
-        }
+    RefreshLabelledBars();
+    for (const LabelledBar& bar : _labelledBars) Bars::KeepClearOf(label, bar.bounds, *_camera);
+}
+
+void ProgressBarPool::RefreshLabelledBars() const {
+    const auto isLabelled = [](const ProgressBarUI& bar) {
+        return bar.Visible() && dynamic_cast<const ProgressBarUIResource*>(&bar) != nullptr;
+    };
+    const Engine::Mat4 view = _camera->WorldToClip();
+    bool isCurrent = _labelledBarsFrame == Engine::Time::Frame() && _labelledBarsView == view;
+    std::size_t shown = 0;
+    for (auto bar = _assignedBars.begin(); isCurrent && bar != _assignedBars.end(); ++bar) {
+        if (!isLabelled(*bar->second)) continue;
+        isCurrent =
+            shown < _labelledBars.size() && _labelledBars[shown].place == bar->second->GetTransform().LocalToWorld();
+        ++shown;
     }
+    if (isCurrent && shown == _labelledBars.size()) return;
+
+    _labelledBars.clear();
+    for (const auto& [id, bar] : _assignedBars) {
+        if (!isLabelled(*bar)) continue;
+        const Transform& place = bar->GetTransform();
+        _labelledBars.push_back({place.LocalToWorld(), Bars::ScreenBoundsOf(place, *_camera)});
+    }
+    _labelledBarsFrame = Engine::Time::Frame();
+    _labelledBarsView = view;
 }
 
 }  // namespace Managements::Gameplay

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/Prelude.h"
+#include "gameplay/health/Bars.h"
 #include "gameplay/health/ProgressBarUI.h"
 
 namespace Managements::Gameplay {
@@ -41,6 +42,16 @@ public:
     void KeepClearOfLabelledBars(Transform& label) const;
 
 private:
+    /// Where a shown bar with labels was, and what it covered on the screen.
+    struct LabelledBar {
+        Engine::Mat4 place;
+        Bars::ScreenBounds bounds;
+    };
+
+    /// Every number of a fight asks in every frame: the bars' bounds are reckoned again only in a new frame, or once
+    /// the view, a bar or the bars that are shown have changed.
+    void RefreshLabelledBars() const;
+
     ProgressBarUI& GetNewBarFromPool(IEntity& npc, const ProgressBarUI::BarOptions& options);
     /// Releases the entity's bar and returns it; null, after an error line, if it has none.
     Ref<ProgressBarUI> Unassign(const IEntity& npc);
@@ -54,6 +65,9 @@ private:
 
     Ref<Engine::Camera> _camera;
     std::map<std::string, Ref<ProgressBarUI>> _assignedBars;
+    mutable std::vector<LabelledBar> _labelledBars;
+    mutable std::int64_t _labelledBarsFrame = -1;
+    mutable Engine::Mat4 _labelledBarsView{0};
 };
 
 }  // namespace Managements::Gameplay
