@@ -73,16 +73,16 @@ ScreenBounds ScreenBoundsOf(const Transform& bar, const Engine::Camera& camera) 
     return bounds;
 }
 
-void KeepClearOf(Transform& label, const ScreenBounds& other, const Engine::Camera& camera) {
+void KeepClearOf(Transform& label, const ScreenBounds& bar, const Engine::Camera& camera) {
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&label);
     if (rect == nullptr || camera.WorldToScreenPoint(label.Position()).z <= 0) return;
     Bounds own = Empty();
     AddRect(own, *rect, camera);
     const bool overlaps =
-        glm::all(glm::lessThan(own.first, other.second)) && glm::all(glm::lessThan(other.first, own.second));
+        glm::all(glm::lessThan(own.first, bar.second)) && glm::all(glm::lessThan(bar.first, own.second));
     if (!overlaps) return;
-    const bool isBelow = own.first.y + own.second.y < other.first.y + other.second.y;
-    SlideOnScreen(label, isBelow ? other.first.y - own.second.y : other.second.y - own.first.y, camera);
+    const bool isBelow = own.first.y + own.second.y < bar.first.y + bar.second.y;
+    SlideOnScreen(label, isBelow ? bar.first.y - own.second.y : bar.second.y - own.first.y, camera);
 }
 
 }  // namespace Managements::Gameplay::Bars
