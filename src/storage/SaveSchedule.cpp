@@ -14,6 +14,7 @@ IStorageItem& SaveSchedule::Add(std::shared_ptr<Object> model) {
 
 std::vector<IStorageItem*> SaveSchedule::Models() const {
     std::vector<IStorageItem*> models;
+    models.reserve(_filesList.size());
     for (const Entry& entry : _filesList) models.push_back(entry.model);
     return models;
 }

@@ -94,7 +94,7 @@ std::shared_ptr<Object> StorageSystem::ReadRecovered(const ModelRequest& request
     if (found) return found;
 
     const std::string previous = FileHandler::PreviousOf(request.dataName);
-    const std::shared_ptr<Object> kept = ReadLastGoodCopy(previous, [&] {
+    std::shared_ptr<Object> kept = ReadLastGoodCopy(previous, [&] {
         const std::string path = _folder.PathOf(previous);
         const std::string key = _storageConfig->Key();
         if (!request.isEncrypt) return _fileHandler->LoadData(path, key, *request.type);

@@ -192,7 +192,7 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
          R"(data/MissionDataCollection.json: _collection[1]: "type" is missing)"},
     };
     for (const auto& [file, shipped, edited, reason] : cases) {
-        SCOPED_TRACE(file + ": " + edited);
+        SCOPED_TRACE(fmt::format("{}: {}", file, edited));
         RestartApplication();
         const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
         std::string text = original;

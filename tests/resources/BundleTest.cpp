@@ -188,8 +188,10 @@ TEST_F(Bundles, AWrongDownloadIsThrownAwayAndFetchedAgain) {
 TEST_F(Bundles, ManyReadAtOnceOnTheWorkersShareNothingButTheirFiles) {
     // Reading an archive turns the time of each entry into local time, on whichever worker reads it.
     WriteContent("android/ui", ui);
+    constexpr int LOADS = 48;
     std::vector<Task<Ref<Engine::Bundle>>> loads;
-    for (int i = 0; i < 48; ++i) {
+    loads.reserve(LOADS);
+    for (int i = 0; i < LOADS; ++i) {
         loads.push_back(Engine::Bundle::LoadAsync(fmt::format("ui{}", i), ContentFolder() / "android/ui", 0));
     }
     EXPECT_TRUE(

@@ -36,8 +36,9 @@ public:
     template <class Closure>
     void Emplace(Closure begin) {
         using Stages = Staged<Closure>;
-        static_assert(sizeof(Stages) <= CAPACITY && alignof(Stages) <= alignof(std::max_align_t),
-                      "A tween's closures must fit in its storage");
+        static_assert(sizeof(Stages) <= CAPACITY, "A tween's closures must fit in its storage");
+        static_assert(alignof(Stages) <= alignof(std::max_align_t),
+                      "A tween's closures must fit its storage's alignment");
         Reset();
         new (_storage) Stages{std::move(begin), std::nullopt};
         _operations = &OPERATIONS<Closure>;

@@ -41,7 +41,7 @@ Vec2 OnScreen(const Engine::Camera& camera, const Vec3& point) { return Vec2(cam
 /// Takes in the element's corners as the camera sees them; without a camera, as on a screen canvas, whose points are
 /// screen points already.
 void AddCorners(Bounds& bounds, const Engine::RectTransform& element, const Engine::Camera* camera) {
-    const Rect rect = element.GetRect();
+    const Rect& rect = element.GetRect();
     const std::array corners{rect.min, rect.Max(), Vec2(rect.min.x, rect.Max().y), Vec2(rect.Max().x, rect.min.y)};
     for (const Vec2& corner : corners) {
         const Vec3 point = element.TransformPoint(Vec3(corner, 0));

@@ -322,7 +322,8 @@ TEST_F(LeaderTest, EveryHitFromHalfHealthDownVibratesAndAHitOfMoreThanATenthIsCr
     for (const auto& [twentieths, healthAfter, vibrates, isCritical] : hits) {
         SCOPED_TRACE(testing::Message() << "down to " << healthAfter << "/20");
         const int before = criticals;
-        Leader().TakeDamage(static_cast<float>(full * twentieths / 20));
+        const int damage = full * twentieths / 20;  // Whole, as checked above.
+        Leader().TakeDamage(static_cast<float>(damage));
         EXPECT_EQ(health.CurrentHealth(), full * healthAfter / 20);
         EXPECT_EQ(buzzes(), vibrates ? 1 : 0);
         EXPECT_EQ(criticals - before, isCritical ? 1 : 0);
