@@ -14,10 +14,37 @@ struct Animator::Crowd final : Subsystem {
         for (Animator* animator : animators.Items()) animator->Advance(Time::DeltaTime());
     }
 
+    struct Binding {
+        Ref<const AnimatorGraph> graph;
+        Ref<const Model> model;
+        std::shared_ptr<const ClipTable> clips;
+    };
+
+    /// The clips of `graph`'s states in `model`, shared by all the animators that play one on the other.
+    std::shared_ptr<const ClipTable> ClipsOf(const AnimatorGraph& graph, const Model& model) {
+        std::erase_if(bindings, [](const Binding& binding) { return !binding.graph || !binding.model; });
+        for (const Binding& binding : bindings) {
+            if (binding.graph == &graph && binding.model == &model) return binding.clips;
+        }
+        auto clips = std::make_shared<ClipTable>();
+        for (const AnimatorGraph::State& state : graph.States()) {
+            std::vector<const SkeletalClip*>& stateClips = clips->emplace_back();
+            for (const std::string& name : state.clips) {
+                stateClips.push_back(model.FindClip(name));
+                if (stateClips.back() != nullptr) continue;
+                Log::Error("The graph {} needs a clip \"{}\", which the model {} lacks", graph.Name(), name,
+                           model.Name());
+            }
+        }
+        bindings.push_back({graph, model, clips});
+        return clips;
+    }
+
     /// Steps of the golden ratio spread any number of animators evenly over a loop.
     float NextStagger() { return stagger = glm::fract(stagger + 0.618034f); }
 
     ActiveList<Animator> animators;
+    std::vector<Binding> bindings;
     float stagger = 0;
     std::vector<NodePose> fadingPose;
     std::vector<NodePose> sparePose;
@@ -59,24 +86,17 @@ void Animator::OnDisable() {
 }
 
 void Animator::Restart() {
-    _values.clear();
+    const std::size_t count = _graph ? _graph->Parameters().size() : 0;
+    _heapValues.assign(count > _inlineValues.size() ? count : 0, 0);
+    _values = _heapValues.empty() ? _inlineValues.data() : _heapValues.data();
     if (!_graph) return;
-    for (const AnimatorGraph::Parameter& parameter : _graph->Parameters()) _values.push_back(parameter.initial);
+    for (std::size_t i = 0; i < count; ++i) _values[i] = _graph->Parameters()[i].initial;
     Enter(0, 0);
 }
 
 void Animator::BindClips(const Model& model) {
     _boundModel = model;
-    _clips.clear();
-    for (const AnimatorGraph::State& state : _graph->States()) {
-        std::vector<const SkeletalClip*>& clips = _clips.emplace_back();
-        for (const std::string& name : state.clips) {
-            clips.push_back(model.FindClip(name));
-            if (clips.back() != nullptr) continue;
-            Log::Error("The graph {} needs a clip \"{}\", which the model {} lacks", _graph->Name(), name,
-                       model.Name());
-        }
-    }
+    _clips = Crowd::Get().ClipsOf(*_graph, model);
 }
 
 void Animator::Advance(float seconds) {
@@ -132,7 +152,7 @@ void Animator::Enter(int state, float fadeTime) {
 
 Animator::Mix Animator::MixOf(const Layer& layer) const {
     if (!_boundModel) return {};
-    const std::vector<const SkeletalClip*>& clips = _clips[layer.state];
+    const std::vector<const SkeletalClip*>& clips = (*_clips)[layer.state];
     const int blender = _graph->States()[layer.state].blendParameter;
     const float value = blender < 0 ? layer.choice : _values[blender];
     const float place =

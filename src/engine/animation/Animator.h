@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -12,6 +15,10 @@ namespace Engine {
 class Animator final : public Component {
 public:
     static void Describe(TypeBuilder<Animator>& type);
+
+    Animator() = default;
+    Animator(const Animator&) = delete;  ///< Its values may lie within it.
+    Animator& operator=(const Animator&) = delete;
 
     Ref<AnimatorGraph> Graph() const { return _graph; }
     /// Starts afresh.
@@ -39,6 +46,8 @@ public:
 
 private:
     using Kind = AnimatorGraph::Kind;
+    /// By state, the clips that it plays; null for one that the model lacks.
+    using ClipTable = std::vector<std::vector<const SkeletalClip*>>;
     struct Crowd;
 
     /// A state that is playing. Each fades in over all those before it.
@@ -76,8 +85,11 @@ private:
     Ref<AnimatorGraph> _graph;
     Ref<MeshRenderer> _renderer;
     Ref<const Model> _boundModel;
-    std::vector<std::vector<const SkeletalClip*>> _clips;  ///< By state; null for one that the model lacks.
-    std::vector<float> _values;                            ///< By parameter.
+    std::shared_ptr<const ClipTable> _clips;  ///< Of the bound model.
+    // By parameter: here for the usual few, which an animator reads every frame, or on the heap for more.
+    std::array<float, 12> _inlineValues{};
+    std::vector<float> _heapValues;
+    float* _values = _inlineValues.data();
     std::array<Layer, 4> _layers;
     int _layerCount = 1;
     float _stagger = 0;

@@ -22,7 +22,7 @@ public:
 
     /// These three are not available in the constructor.
     SceneObject& GetSceneObject() const { return *_object; }
-    Transform& GetTransform() const { return _object->GetTransform(); }
+    Transform& GetTransform() const { return *_transform; }
     const TypeInfo& GetType() const { return *_type; }
 
     /// The name of its object.
@@ -84,6 +84,7 @@ private:
     void Refresh();
 
     SceneObject* _object = nullptr;
+    Transform* _transform = nullptr;  ///< Its object's, kept here: the walks of many components need it alone.
     const TypeInfo* _type = nullptr;
     std::array<bool, TICK_COUNT> _wantsTick{true, true, true, true};
     std::array<bool, TICK_COUNT> _isListed{};

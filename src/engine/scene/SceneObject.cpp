@@ -61,6 +61,7 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
     }
     Component& component = *_components.emplace_back(std::move(created));
     component._object = this;
+    component._transform = _transform != nullptr ? _transform : Cast<Transform>(&component);  // The first is its own.
     component._type = &type;
     component.Refresh();
     return component;

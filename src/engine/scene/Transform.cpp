@@ -109,14 +109,15 @@ void Transform::Detach() {
 }
 
 void Transform::Invalidate() {
-    if (std::exchange(_isStale, true)) return;
-    ++changeCount;
-    for (Transform* child : _children) child->Invalidate();
+    if (!std::exchange(_isStale, true)) ++changeCount;
 }
 
 void Transform::RefreshMatrix() const {
     _localToWorld = Math::Compose(_localPosition, _localRotation, _localScale);
-    if (_parent != nullptr) _localToWorld = _parent->LocalToWorld() * _localToWorld;
+    if (_parent != nullptr) {
+        _localToWorld = _parent->_localToWorld * _localToWorld;
+        _parentVersion = _parent->_version;
+    }
     _isStale = false;
     ++_version;
 }

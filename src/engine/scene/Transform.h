@@ -39,7 +39,7 @@ public:
     void LookAt(const Vec3& point) { SetRotation(Math::LookRotation(point - Position())); }
 
     const Mat4& LocalToWorld() const {
-        if (_isStale) RefreshMatrix();
+        Refresh();
         return _localToWorld;
     }
     Vec3 TransformPoint(const Vec3& localPoint) const { return LocalToWorld() * Vec4(localPoint, 1); }
@@ -48,7 +48,7 @@ public:
 
     /// Changes whenever the world placement may have: what is derived from it can be kept while this stays the same.
     std::uint32_t Version() const {
-        if (_isStale) RefreshMatrix();
+        Refresh();
         return _version;
     }
     /// While this stays the same, so does every `Version` that has been read.
@@ -84,17 +84,29 @@ private:
     /// Goes last under `parent`, or last among the roots of `scene` if there is none. It wakes nothing.
     void Attach(Transform* parent, Scene& scene);
     void Detach();
+    /// Its own placement has changed. What lies below finds that out when it is next read, so that moving an object
+    /// does not walk all below it.
     void Invalidate();
+    /// Brings the world matrix up to date with this placement and with those above it.
+    void Refresh() const {
+        if (_parent != nullptr) {
+            _parent->Refresh();
+            _isStale |= _parent->_version != _parentVersion;
+        }
+        if (_isStale) RefreshMatrix();
+    }
     void RefreshMatrix() const;
 
+    // What a read of the matrix checks comes first, and then what working it out reads and writes.
+    Transform* _parent = nullptr;
+    mutable std::uint32_t _version = 0;
+    mutable std::uint32_t _parentVersion = 0;  ///< The parent's, when the matrix was last worked out.
+    mutable bool _isStale = true;              ///< Its own placement or parent has changed since.
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
     mutable Mat4 _localToWorld;
-    mutable std::uint32_t _version = 0;
-    mutable bool _isStale = true;  ///< If so, all below it are stale too.
+    std::vector<Transform*> _children;
 };
 
 }  // namespace Engine

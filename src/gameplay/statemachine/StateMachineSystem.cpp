@@ -25,8 +25,10 @@ void StateMachineSystem::AddState(StatePtr state, Abstraction::TransitionList tr
 }
 
 void StateMachineSystem::ClearStateMachine() {
+    for (Item& item : _dataTable) Retire(std::move(item));
     _dataTable.clear();
     _current = nullptr;
+    RefreshView();
 }
 
 bool StateMachineSystem::RemoveState(StatePtr state) {
@@ -36,8 +38,14 @@ bool StateMachineSystem::RemoveState(StatePtr state) {
 
     std::erase(_dataTable, removed);
     for (const Item& item : _dataTable) {
-        std::erase_if(item->Transitions, [&](const auto& transition) { return transition->TargetState() == state; });
+        std::erase_if(item->Transitions, [&](const auto& transition) {
+            if (transition->TargetState() != state) return false;
+            Retire(transition);
+            return true;
+        });
     }
+    Retire(removed);
+    RefreshView();
     if (CurrentState() == state.get() && !_dataTable.empty()) ChangeState(_dataTable.front()->State->Id());
     return true;
 }
@@ -49,19 +57,44 @@ void StateMachineSystem::ForceChangeState(std::string_view id) {
 }
 
 void StateMachineSystem::UpdateMachine() {
-    if (!_current) return;
-    Item item = _current;  // Keeps the state alive, should it clear the machine.
-    item->State->OnStateUpdate();
-    if (item != _current) item = _current;
+    if (_state == nullptr) return;
+    // What the state removes or clears is kept until the update is over.
+    struct Scope {
+        explicit Scope(StateMachineSystem& machine)
+            : machine(machine), isOutermost(!std::exchange(machine._isUpdating, true)) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() {
+            if (!isOutermost) return;
+            machine._isUpdating = false;
+            machine._retired.clear();
+        }
 
-    for (std::size_t i = 0; _current && item == _current && i < item->Transitions.size(); ++i) {
-        ITransition& transition = *item->Transitions[i];
+        StateMachineSystem& machine;
+        bool isOutermost;
+    } const scope(*this);
+
+    _state->OnStateUpdate();
+    const Data::StateDataItem* item = _current.get();  // A new one if the state has moved the machine on.
+    for (std::size_t i = 0; item != nullptr && item == _current.get() && i < _transitionCount; ++i) {
+        ITransition& transition = TransitionAt(i);
         if (!transition.TransitionUpdate() || !transition.TargetState()) continue;
         const StatePtr target = transition.TargetState();
         DeactivateTransitions();
         ChangeState(target->Id());
         return;
     }
+}
+
+void StateMachineSystem::RefreshView() {
+    _state = _current ? _current->State.get() : nullptr;
+    _transitionCount = _current ? _current->Transitions.size() : 0;
+    if (_transitionCount > _transitions.size()) return;
+    for (std::size_t i = 0; i < _transitionCount; ++i) _transitions[i] = _current->Transitions[i].get();
+}
+
+void StateMachineSystem::Retire(std::shared_ptr<const void> gone) {
+    if (_isUpdating && gone) _retired.push_back(std::move(gone));
 }
 
 StateMachineSystem::Item StateMachineSystem::Find(std::string_view id) const {
@@ -81,6 +114,7 @@ void StateMachineSystem::ChangeState(std::string_view id) {
     for (const auto& transition : next->Transitions) transition->OnTransitionActivate();
     if (oldState) oldState->OnExitState(next->State.get());
     _current = next;
+    RefreshView();
     next->State->OnEnterState(oldState.get());
     _onStateChanged(oldState.get(), next->State.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "gameplay/statemachine/IStateMachine.h"
@@ -23,7 +24,7 @@ public:
     using IState = Abstraction::IState;
 
     SharedSignal<IState*, IState*>& OnStateChanged() override { return _onStateChanged; }
-    IState* CurrentState() const override { return _current ? _current->State.get() : nullptr; }
+    IState* CurrentState() const override { return _state; }
     std::span<const std::shared_ptr<Abstraction::ITransition>> CurrentStateTransitions() const;
 
     void AddState(Abstraction::StatePtr state, Abstraction::TransitionList transitions) override;
@@ -38,10 +39,24 @@ private:
     Item Find(std::string_view id) const;
     void DeactivateTransitions() const;
     void ChangeState(std::string_view id);
+    /// Copies what an update reads of the current state into the machine itself.
+    void RefreshView();
+    Abstraction::ITransition& TransitionAt(std::size_t index) const {
+        return _transitionCount <= _transitions.size() ? *_transitions[index] : *_current->Transitions[index];
+    }
+    /// Keeps what goes from the machine until the outermost update is over, as a callback of it may be running.
+    void Retire(std::shared_ptr<const void> gone);
 
     SharedSignal<IState*, IState*> _onStateChanged;
     std::vector<Item> _dataTable;  ///< In the order of adding.
     Item _current;
+    // The current state and its transitions: a machine is updated every frame, and these are what that reads. The
+    // transitions are here unless there are more than room.
+    Abstraction::IState* _state = nullptr;
+    std::array<Abstraction::ITransition*, 6> _transitions{};
+    std::size_t _transitionCount = 0;
+    bool _isUpdating = false;
+    std::vector<std::shared_ptr<const void>> _retired;
 };
 
 }  // namespace Core

@@ -134,5 +134,36 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fly")));
 }
 
+TEST_F(AnimatorTest, AnimatorsOnOneModelShareItsClipsAndAGraphOfManyParametersKeepsEachOne) {
+    WriteContent("graphs/Bird.json", R"({"type": "AnimatorGraph", "states": [{"name": "Fly"}]})");
+    const Ref<AnimatorGraph> bird = Resources::Load<AnimatorGraph>("graphs/Bird");
+    std::vector<Ref<Animator>> flock;
+    for (int i = 0; i < 5; ++i) {
+        flock.push_back(Spawn(R"({"components": {"MeshRenderer": {}, "Animator": {}}})").GetComponent<Animator>());
+        flock.back()->GetComponent<MeshRenderer>()->SetModel(model);
+        flock.back()->SetGraph(bird);
+    }
+    StepFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fly"))) << "the flock binds the model's clips once";
+
+    // More parameters than an animator keeps within itself.
+    std::string floats;
+    for (int i = 0; i < 20; ++i) floats += fmt::format(R"({}"F{}": {})", i == 0 ? "" : ", ", i, i);
+    WriteContent("graphs/Busy.json", fmt::format(R"({{"type": "AnimatorGraph", "floats": {{{}}},
+        "states": [{{"name": "Idle"}}]}})",
+                                                 floats));
+    animator->SetGraph(Resources::Load<AnimatorGraph>("graphs/Busy"));
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = fmt::format("F{}", i);
+        EXPECT_EQ(animator->GetFloat(AnimatorId(name)), static_cast<float>(i));
+    }
+    animator->SetFloat("F19", -1);
+    StepFrames();
+    EXPECT_EQ(animator->GetFloat("F19"), -1);
+    EXPECT_EQ(animator->GetFloat("F0"), 0);
+    animator->SetGraph(Resources::Load<AnimatorGraph>("graphs/Bird"));
+    EXPECT_EQ(animator->CurrentState(), "Fly");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -80,6 +80,27 @@ TEST_F(SceneTest, AChildFollowsItsParentAndCanKeepItsPlaceInTheWorld) {
     EXPECT_THAT(child.Position(), IsNear(Vec3(3, 5, 0)));
     EXPECT_NE(child.Version(), version);
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
+
+    // A move reaches all below, however deep, whichever of them is read first, and only a move changes a version.
+    Transform& grandchild = Spawn(R"({"position": [3, 0, 1]})").GetTransform();
+    grandchild.SetParent(child);
+    for (const Transform* first : {&grandchild, &child}) {
+        const Vec3 before = grandchild.Position();
+        const std::uint32_t versions[] = {child.Version(), grandchild.Version()};
+        const std::uint64_t changes = Transform::ChangeCount();
+        EXPECT_EQ(child.Version(), versions[0]);
+        EXPECT_EQ(Transform::ChangeCount(), changes);
+        parent.SetPosition(parent.Position() + Vec3(0, 1, 0));
+        EXPECT_NE(Transform::ChangeCount(), changes);
+        EXPECT_NE(first->Version(), versions[first == &child ? 0 : 1]);
+        EXPECT_THAT(grandchild.Position(), IsNear(before + Vec3(0, 1, 0)));
+        EXPECT_NE(child.Version(), versions[0]);
+        EXPECT_NE(grandchild.Version(), versions[1]);
+    }
+    // Under a new parent, it takes that parent's place at once.
+    Transform& other = Spawn(R"({"position": [0, 0, 7]})").GetTransform();
+    grandchild.SetParent(other, Engine::Keep::Local);
+    EXPECT_THAT(grandchild.Position(), IsNear(Vec3(0, 0, 7) + grandchild.LocalPosition()));
 }
 
 TEST_F(SceneTest, RectsFollowTheSizeOfTheirParent) {

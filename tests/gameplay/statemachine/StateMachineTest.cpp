@@ -113,6 +113,26 @@ TEST_F(StateMachineTest, AStateMayClearItsOwnMachineWhichThenStartsAfresh) {
     EXPECT_THAT(journal.Take(), ElementsAre("update a", "enter b from nothing"));
 }
 
+TEST_F(StateMachineTest, AStateMayRemoveItselfInItsUpdateAndAStateOfManyTransitionsTriesEach) {
+    // The machine holds the only reference to `a`, which goes in the middle of its own update.
+    a->onUpdate = [&, self = std::weak_ptr(a)] { machine.RemoveState(self.lock()); };
+    machine.AddState(std::exchange(a, nullptr), {To(b)});
+    machine.AddState(b, {});
+    journal.Take();
+    machine.UpdateMachine();
+    EXPECT_THAT(journal.Take(), ElementsAre("exit a to b", "enter b from a", "update a"));
+    EXPECT_EQ(machine.CurrentState(), b.get());
+
+    machine.ClearStateMachine();
+    TransitionList many;
+    for (int i = 0; i < 9; ++i) many.push_back(To(i == 8 ? c : b, i == 8));
+    machine.AddState(a = std::make_shared<NotingState>("a", journal), std::move(many));
+    machine.AddState(b, {});
+    machine.AddState(c, {});
+    machine.UpdateMachine();
+    EXPECT_EQ(machine.CurrentState(), c.get()) << "only the last of nine holds";
+}
+
 TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
     machine.AddState(a, {std::make_shared<DelayTransition>(b, 1.0f)});
     machine.AddState(b, {});
