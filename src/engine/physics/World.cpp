@@ -141,6 +141,10 @@ void World::Step() {
 }
 
 void World::FollowLayerChanges() {
+    // Only a change of some object's layer can move a collider to another group.
+    const std::uint64_t changes = SceneObject::LayerChangeCount();
+    if (changes == _seenLayerChanges) return;
+    _seenLayerChanges = changes;
     for (Group& group : _groups) {
         for (auto entry = group.entries.begin(); entry != group.entries.end();) {
             if (&GroupOf(*entry->collider) == &group) {

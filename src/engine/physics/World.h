@@ -75,6 +75,7 @@ private:
 
     std::array<Group, 32> _groups;
     std::uint32_t _usedLayers = 0;
+    std::uint64_t _seenLayerChanges = 0;  ///< The objects' count when the groups were last brought up to date.
     std::uint64_t _lastSerial = 0;
     std::vector<Contact> _contacts;  ///< Sorted by their serials.
     std::vector<Contact> _previousContacts;

@@ -14,14 +14,22 @@ SceneObject& CreatePlaced(std::string name, const TypeInfo& transformType, Trans
     return object;
 }
 
+std::uint64_t layerChangeCount = 0;
+
 }  // namespace
 
 void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
     type.Field("name", &SceneObject::_name)
         .Field("tag", &SceneObject::_tag)
-        .Field("layer", &SceneObject::_layer)
+        .Field("layer", &SceneObject::GetLayer, &SceneObject::SetLayer)
         .Field("active", &SceneObject::ActiveSelf, &SceneObject::SetActive);
 }
+
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer) ++layerChangeCount;
+}
+
+std::uint64_t SceneObject::LayerChangeCount() { return layerChangeCount; }
 
 SceneObject& SceneObject::Create(std::string name, Ref<Transform> parent) {
     return CreatePlaced(std::move(name), TypeOf<Transform>(), parent);

@@ -40,7 +40,9 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
+    /// While this stays the same, so does the layer of every object.
+    static std::uint64_t LayerChangeCount();
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Whether it and all its ancestors are active. Never true for a template.

@@ -59,9 +59,17 @@ private:
     void UpdateFill();
     void ShowHealthTextEffect(int value, bool isCritical);
 
+    // What the update of every frame reads comes first and together.
+    int _currentHealth = 0;
+    int _maxHealth = 0;
     bool _showBar = true;
+    bool _isBoss = false;
     bool _haveRegen = false;
+    Ref<ProgressBarUI> _healthBar;
+    double _lastDamageTime = 0;
     float _regenDelay = 10;  ///< Seconds without damage.
+    float _regenTimer = 0;
+
     int _regenValuePerSec = 1;
     float _regenPercentPerSec = 0;
     float _criticalDamageThreshold = 0.05f;  ///< A fraction of the maximum.
@@ -69,14 +77,7 @@ private:
     Vec3 _uiOffset{0, 1, 0};
     Color _barColor{0, 0, 0, 0};  ///< All zeros leave the bar the colour that it has.
     Ref<HitFlashController> _hitFlashController;
-
     bool _isInitialized = false;
-    bool _isBoss = false;
-    int _currentHealth = 0;
-    int _maxHealth = 0;
-    double _lastDamageTime = 0;
-    float _regenTimer = 0;
-    Ref<ProgressBarUI> _healthBar;
 
     IUpdateTask* _updateTask = nullptr;
     ITaskRunner* _taskRunner = nullptr;

@@ -47,15 +47,16 @@ private:
     /// Keeps what goes from the machine until the outermost update is over, as a callback of it may be running.
     void Retire(std::shared_ptr<const void> gone);
 
-    SharedSignal<IState*, IState*> _onStateChanged;
-    std::vector<Item> _dataTable;  ///< In the order of adding.
-    Item _current;
     // The current state and its transitions: a machine is updated every frame, and these are what that reads. The
     // transitions are here unless there are more than room.
     Abstraction::IState* _state = nullptr;
     std::array<Abstraction::ITransition*, 6> _transitions{};
     std::size_t _transitionCount = 0;
     bool _isUpdating = false;
+    Item _current;
+
+    SharedSignal<IState*, IState*> _onStateChanged;
+    std::vector<Item> _dataTable;  ///< In the order of adding.
     std::vector<std::shared_ptr<const void>> _retired;
 };
 

@@ -71,28 +71,28 @@ private:
     void Die();
     void Vanish();
 
-    Ref<FollowerShareData> _followerShareData;
-    Ref<NpcNavigator> _agent;
-    Ref<NpcHealth> _npcHealth;
-    Ref<AntAnimator> _animator;
-    Ref<SceneObject> _levelUpParticle;
-    Ref<Transform> _meshRoot;
-
+    // What a follower's every frame reads comes first and together: a swarm has a thousand of them.
     Systems::StateMachine::Core::StateMachineSystem _stateMachine;
-    SwarmStats _swarmData;
-    Ref<AntBody> _antBody;
-    Action<AntFollower&> _onFollowerDie;
-    float _speedRandomFactor = 1;  ///< A little above 1, so that it can catch up with the leader.
-    bool _isInitialized = false;
-
-    Vec3 _slotPosition;
+    Ref<NpcNavigator> _agent;
+    Ref<AntAnimator> _animator;
     Ref<IEnemy> _enemy;
     Vec3 _enemyOffset;
     bool _haveRotateToEnemy = false;
     bool _searchForItem = false;
-    Ref<Nest> _targetNest;
+    Vec3 _slotPosition;
+    Ref<AntBody> _antBody;
     Ref<Collectable> _carriedItem;
     Ref<Collectable> _targetCollectableItem;
+    Ref<Nest> _targetNest;
+    Ref<FollowerShareData> _followerShareData;
+
+    Ref<NpcHealth> _npcHealth;
+    Ref<SceneObject> _levelUpParticle;
+    Ref<Transform> _meshRoot;
+    SwarmStats _swarmData;
+    Action<AntFollower&> _onFollowerDie;
+    float _speedRandomFactor = 1;  ///< A little above 1, so that it can catch up with the leader.
+    bool _isInitialized = false;
 
     IEvent* _event = nullptr;
     ITaskRunner* _taskRunner = nullptr;
