@@ -21,10 +21,10 @@ namespace Bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Engine::Vec3;
 
-double MillisecondsSince(Clock::time_point start) {
+template <class Clock>
+double MillisecondsSince(typename Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -120,9 +120,9 @@ double CrowdUpdateMilliseconds(int agents) {
     double total = 0;
     float walked = 0;
     for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
-        const auto start = Clock::now();
+        const auto start = WorkClock::now();
         crowd->update(STEP, nullptr);
-        if (frame >= WARM_UP) total += MillisecondsSince(start);
+        if (frame >= WARM_UP) total += MillisecondsSince<WorkClock>(start);
 
         for (int i = 0; i < agents; ++i) {
             const dtCrowdAgent& agent = *crowd->getAgent(i);
@@ -176,6 +176,8 @@ BareFrame::BareFrame(int triangles, bool isMultisampled)
 }
 
 double BareFrame::Draw() const {
+    // The software renderer draws on threads of its own, and waits for them: this is the real clock's time.
+    using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (_target) _target->Bind();
@@ -189,7 +191,7 @@ double BareFrame::Draw() const {
     _grid.Draw(0, _indexCount);
     if (_target) _target->Resolve();
     glFinish();
-    return MillisecondsSince(start);
+    return MillisecondsSince<Clock>(start);
 }
 
 }  // namespace Bench

@@ -51,7 +51,10 @@ constexpr double SPLASH_SECONDS = 4.5;
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+template <class Since = Clock>
+double SecondsSince(typename Since::time_point start) {
+    return std::chrono::duration<double>(Since::now() - start).count();
+}
 
 /// The most memory that the process has held so far.
 double PeakResidentMegabytes() {
@@ -200,9 +203,10 @@ private:
 };
 
 struct FightFigures {
-    double milliseconds = 0;  ///< Of a whole frame, without drawing.
-    int kills = 0;            ///< While it was measured.
-    double engaged = 0;       ///< The share of the followers that had an enemy to fight, at the end of each second.
+    double milliseconds = 0;      ///< Of the work of a whole frame, without drawing (`Bench::WorkClock`).
+    double wallMilliseconds = 0;  ///< The same frame on the real clock, which other processes on the machine sway.
+    int kills = 0;                ///< While it was measured.
+    double engaged = 0;           ///< The share of the followers that had an enemy to fight, at the end of each second.
 };
 
 /// A swarm of that size hunts in the populated level.
@@ -220,9 +224,11 @@ FightFigures Fight(Session& game, int followers) {
         isMeasured = second >= WARM_UP;
         const Vec3 goal = game.HuntingGoal(second);
         const auto start = Clock::now();
+        const auto workStart = Bench::WorkClock::now();
         for (int frame = 0; frame < 60; ++frame) game.SteerTowards(goal);
         if (!isMeasured) continue;
-        figures.milliseconds += SecondsSince(start) * 1000 / 60 / MEASURED;
+        figures.milliseconds += SecondsSince<Bench::WorkClock>(workStart) * 1000 / 60 / MEASURED;
+        figures.wallMilliseconds += SecondsSince(start) * 1000 / 60 / MEASURED;
         const auto ants = game.Handler().Followers();
         const auto fighting = std::ranges::count_if(ants, [](const auto& ant) { return ant->Enemy() != nullptr; });
         figures.engaged += static_cast<double>(fighting) / static_cast<double>(ants.size()) / MEASURED;
@@ -396,6 +402,11 @@ int Run(const std::optional<fs::path>& jsonFile) {
          {std::pair("sim_100_plays_ms", &plays100), std::pair("sim_1000_plays_ms", &plays1000)}) {
         for (const FightFigures& fight : *plays) measured[key].push_back(fight.milliseconds);
     }
+    for (const auto& [key, plays] :
+         {std::pair("sim_100_wall_plays_ms", &plays100), std::pair("sim_1000_wall_plays_ms", &plays1000)}) {
+        for (const FightFigures& fight : *plays) measured[key].push_back(fight.wallMilliseconds);
+    }
+    measured["sim_1000_vs_100_wall"] = sim1000.wallMilliseconds / sim100.wallMilliseconds;
     measured["crowd_100_ms"] = crowd100;
     measured["draw_ms"] = draw.milliseconds;
     measured["bare_draw_ms"] = draw.bareMilliseconds;
@@ -410,8 +421,10 @@ int Run(const std::optional<fs::path>& jsonFile) {
     }
     for (const auto& [followers, plays] : {std::pair(100, &plays100), std::pair(1000, &plays1000)}) {
         for (const FightFigures& fight : *plays) {
-            std::cout << fmt::format("frame with {}: {:.3f} ms; {} kills, {:.0f}% of the followers engaged\n",
-                                     followers, fight.milliseconds, fight.kills, fight.engaged * 100);
+            std::cout << fmt::format(
+                "frame with {}: {:.3f} ms of work, {:.3f} ms on the real clock; {} kills, {:.0f}% of the followers "
+                "engaged\n",
+                followers, fight.milliseconds, fight.wallMilliseconds, fight.kills, fight.engaged * 100);
         }
     }
     std::cout << fmt::format("crowd of 100: {:.3f} ms\n", crowd100);
