@@ -12,7 +12,7 @@ namespace {
 
 constexpr float CELL_SIZE = 0.4f;        ///< Metres, unless an agent is too wide for it.
 constexpr float MOST_CELLS_ACROSS = 16;  ///< That an agent's square covers; bounds the grid's memory whatever its size.
-constexpr int MAX_NEIGHBOURS = 32;       ///< Keeps the cost linear however dense the crowd.
+constexpr int MAX_NEIGHBOURS = 64;       ///< Keeps the cost linear; in a packed swarm of 40, 36 overlap one.
 
 constexpr float FIRMNESS = 30;      ///< The weight of a complete overlap; an agent's own wish weighs 1.
 constexpr float PARTING_RATE = 10;  ///< The part of an overlap that two agents want to undo, per second.
@@ -85,28 +85,34 @@ void Crowd::FillGrid() {
     while (static_cast<std::size_t>(_bucketRows) * static_cast<std::size_t>(_bucketsAcross) < most) {
         (_bucketRows < _bucketsAcross ? _bucketRows : _bucketsAcross) *= 2;
     }
-    // One more place than buckets: where the last bucket ends.
-    _buckets.assign(static_cast<std::size_t>(_bucketRows) * static_cast<std::size_t>(_bucketsAcross) + 1, 0);
+    // One more place than the buckets' runs: where the last one ends.
+    const std::size_t bucketCount = static_cast<std::size_t>(_bucketRows) * static_cast<std::size_t>(_bucketsAcross);
+    _buckets.assign(bucketCount * EDGE_COUNT + 1, 0);
 
-    // The entries go in one array, bucket by bucket, so that the search reads each bucket in one sweep: a count of
-    // each bucket's entries, the ends that they give, and then each entry put down just before its bucket's end.
+    // The entries go in one array, bucket by bucket and edge by edge, so that the search reads each run in one sweep:
+    // a count of each run's entries, the ends that they give, and then each entry put down just before its run's end.
     const auto forEachCovered = [this](auto visit) {
         for (std::size_t i = 0; i < _bodies.size(); ++i) {
             Body& body = _bodies[i];
             body.firstCell = CellOf(body.position - body.radius);
             const glm::ivec2 last = CellOf(body.position + body.radius);
             for (int z = body.firstCell.y; z <= last.y; ++z) {
-                for (int x = body.firstCell.x; x <= last.x; ++x) visit(static_cast<int>(i), glm::ivec2(x, z));
+                for (int x = body.firstCell.x; x <= last.x; ++x) {
+                    const bool isLowX = x == body.firstCell.x;
+                    const bool isLowZ = z == body.firstCell.y;
+                    const Edge edge = isLowX ? (isLowZ ? CORNER : LOW_X) : (isLowZ ? LOW_Z : INTERIOR);
+                    visit(static_cast<int>(i), glm::ivec2(x, z), BucketOf({x, z}) * EDGE_COUNT + edge);
+                }
             }
         }
     };
-    forEachCovered([this](int, glm::ivec2 cell) { ++_buckets[BucketOf(cell)]; });
+    forEachCovered([this](int, glm::ivec2, std::size_t run) { ++_buckets[run]; });
     std::partial_sum(_buckets.begin(), _buckets.end(), _buckets.begin());
     _entries.resize(static_cast<std::size_t>(_buckets.back()));
-    forEachCovered([this](int index, glm::ivec2 cell) {
+    forEachCovered([this](int index, glm::ivec2 cell, std::size_t run) {
         const Body& body = _bodies[static_cast<std::size_t>(index)];
-        _entries[static_cast<std::size_t>(--_buckets[BucketOf(cell)])] = {
-            cell, body.firstCell, {body.position.x, body.position.z}, body.radius, body.priority, index};
+        _entries[static_cast<std::size_t>(--_buckets[run])] = {
+            cell, {body.position.x, body.position.z}, body.radius, body.priority, index};
     });
 }
 
@@ -117,10 +123,17 @@ std::size_t Crowd::BucketOf(glm::ivec2 cell) const {
     return z * static_cast<std::uint32_t>(_bucketsAcross) + x;
 }
 
-std::span<const Crowd::Entry> Crowd::EntriesOf(glm::ivec2 cell) const {
-    const std::size_t bucket = BucketOf(cell);
-    const auto first = static_cast<std::size_t>(_buckets[bucket]);
-    return std::span(_entries).subspan(first, static_cast<std::size_t>(_buckets[bucket + 1]) - first);
+std::span<const Crowd::Entry> Crowd::EntriesOf(glm::ivec2 cell, const Body& body) const {
+    // At the square's own first cell every square meets it; past that cell's column only those that begin at this
+    // column, past its row only those that begin at this row.
+    const bool isPastX = cell.x > body.firstCell.x;
+    const bool isPastZ = cell.y > body.firstCell.y;
+    const int first = isPastZ ? CORNER : LOW_X;
+    const int end = isPastX ? LOW_Z : (isPastZ ? INTERIOR : EDGE_COUNT);
+    const std::size_t run = BucketOf(cell) * EDGE_COUNT;
+    const auto from = static_cast<std::size_t>(_buckets[run + static_cast<std::size_t>(first)]);
+    const auto to = static_cast<std::size_t>(_buckets[run + static_cast<std::size_t>(end)]);
+    return std::span(_entries).subspan(from, to - from);
 }
 
 Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
@@ -130,10 +143,9 @@ Vec3 Crowd::GiveWay(const Body& body, const Vec3& wish, float seconds) const {
     const glm::ivec2 last = CellOf(body.position + body.radius);
     for (int z = body.firstCell.y; z <= last.y; ++z) {
         for (int x = body.firstCell.x; x <= last.x; ++x) {
-            for (const Entry& other : EntriesOf({x, z})) {
+            for (const Entry& other : EntriesOf({x, z}, body)) {
                 if (count == MAX_NEIGHBOURS) break;
-                // Two squares that share several cells meet in the first of them alone.
-                if (other.cell != glm::ivec2(x, z) || glm::max(body.firstCell, other.firstCell) != other.cell) continue;
+                if (other.cell != glm::ivec2(x, z)) continue;  // Of a far cell that shares the bucket.
                 if (other.body == self || other.priority < body.priority) continue;
                 const float reach = body.radius + other.radius;
                 const Vec2 offset(body.position.x - other.position.x, body.position.z - other.position.y);

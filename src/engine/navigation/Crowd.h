@@ -39,11 +39,22 @@ private:
     /// reads a bucket's entries one after another, and never goes to the other bodies.
     struct Entry {
         glm::ivec2 cell;
-        glm::ivec2 firstCell;
         Vec2 position;  ///< On the ground plane.
         float radius;
         int priority;
         int body;
+    };
+
+    /// Where a cell lies in the square of the body of an entry. Two squares that share several cells meet in the
+    /// first of them alone, the one at the larger of their low corners; so the search of a cell past a square's own
+    /// low corner reads only the entries of the squares that begin at that cell's row or column. Within a bucket the
+    /// entries go in this order, so that each search reads one run of them.
+    enum Edge {
+        LOW_X,     ///< The square begins at the cell's column, and below its row.
+        CORNER,    ///< The square begins at the cell.
+        LOW_Z,     ///< The square begins at the cell's row, and left of its column.
+        INTERIOR,  ///< Neither.
+        EDGE_COUNT
     };
 
     void Update();
@@ -51,14 +62,15 @@ private:
     void FillGrid();
     glm::ivec2 CellOf(const Vec3& point) const;
     std::size_t BucketOf(glm::ivec2 cell) const;
-    std::span<const Entry> EntriesOf(glm::ivec2 cell) const;
+    /// Those of the squares that may meet `body`'s first in `cell`, of the cells of the bucket of `cell`.
+    std::span<const Entry> EntriesOf(glm::ivec2 cell, const Body& body) const;
     Vec3 GiveWay(const Body& body, const Vec3& wish, float seconds) const;
 
     std::vector<NavMeshAgent*> _agents;
     std::vector<Body> _bodies;
     std::vector<Vec3> _velocities;  ///< Of each body; the last frame's until it has had its turn.
-    /// Where each bucket's entries begin, and after the last, where they end. Cells side by side have buckets side by
-    /// side, so that the few cells of one square are read together.
+    /// Where each bucket's entries of each edge begin, and after the last, where they end. Cells side by side have
+    /// buckets side by side, so that the few cells of one square are read together.
     std::vector<int> _buckets;
     std::vector<Entry> _entries;  ///< Bucket by bucket; within one, the later body first.
     int _bucketsAcross = 8;       ///< Powers of two, which only grow.
