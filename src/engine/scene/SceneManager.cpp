@@ -102,6 +102,12 @@ void SceneManager::UnloadAll() {
     for (std::size_t i = _scenes.size(); i-- > 0;) Unload(*_scenes[i]);
 }
 
+std::size_t SceneManager::ListedCount() const {
+    std::size_t count = 0;
+    for (const auto& listed : _ticks) count += listed.size();
+    return count;
+}
+
 void SceneManager::List(Component& component) {
     for (int tick = 0; tick < Component::TICK_COUNT; ++tick) {
         if (component._wantsTick[tick] && !std::exchange(component._isListed[tick], true)) {
@@ -126,12 +132,18 @@ void SceneManager::StartNewComponents() {
 void SceneManager::RunTick(Component::Tick tick, void (Component::*callback)()) {
     StartNewComponents();
     std::vector<Ref<Component>>& listed = _ticks[tick];
+    bool isSettled = true;  // Every component on the list still wants this tick.
     for (std::size_t i = 0, count = listed.size(); i < count; ++i) {
         Component* component = listed[i];
         if (component != nullptr && component->_isLive && !component->_wantsTick[Component::START]) {
             Log::Guard([&] { (component->*callback)(); });
         }
+        // Told now, while the component is at hand: the list is swept only when one has left it. One that a later
+        // callback takes off is found in the next tick.
+        component = listed[i];
+        isSettled = isSettled && component != nullptr && component->_isLive && component->_wantsTick[tick];
     }
+    if (isSettled) return;
     std::erase_if(listed, [tick](Component* component) {
         if (component == nullptr) return true;
         component->_isListed[tick] = component->_isLive && component->_wantsTick[tick];

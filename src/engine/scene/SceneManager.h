@@ -50,6 +50,9 @@ public:
     void UnloadAll();
 
     std::size_t ObjectCount() const { return _objects.size(); }
+    /// The places on the lists of the callbacks: a component's for each that it wants, and those of components that
+    /// have left a list since its last round.
+    std::size_t ListedCount() const;
 
 private:
     friend class Component;

@@ -67,6 +67,29 @@ TEST_F(SceneTest, AnExceptionFromOneComponentDoesNotStopTheNext) {
     EXPECT_THAT(TakeErrors(), ElementsAre("thrown"));
 }
 
+TEST_F(SceneTest, AComponentLeavesTheListsOfTheCallbacksThatItNoLongerGets) {
+    auto& scenes = Engine::SceneManager::Get();
+    StepFrames();
+    const std::size_t listed = scenes.ListedCount();
+
+    // A witness has an update and a late update, but no fixed update: it is asked for that once, and leaves its list.
+    std::vector<Ref<SceneObject>> witnesses;
+    for (int i = 0; i < 50; ++i) witnesses.push_back(Spawn(R"({"components": {"Witness": {}}})"));
+    StepFrames(2);
+    EXPECT_EQ(scenes.ListedCount(), listed + 2 * 50);
+
+    // Those switched off or destroyed, wherever they stand on the lists.
+    for (std::size_t i = 0; i < witnesses.size(); ++i)
+        i % 2 == 0 ? witnesses[i]->SetActive(false) : Destroy(*witnesses[i]);
+    StepFrames(2);
+    EXPECT_EQ(scenes.ListedCount(), listed);
+    TakeCalls();
+    witnesses[0]->SetActive(true);
+    StepFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("enable", "update", "late"));
+    EXPECT_EQ(scenes.ListedCount(), listed + 2);
+}
+
 TEST_F(SceneTest, AChildFollowsItsParentAndCanKeepItsPlaceInTheWorld) {
     Transform& parent = Spawn(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})").GetTransform();
     Transform& child = Spawn(R"({"position": [3, 0, 0]})").GetTransform();
