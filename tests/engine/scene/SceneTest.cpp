@@ -74,6 +74,7 @@ TEST_F(SceneTest, AComponentLeavesTheListsOfTheCallbacksThatItNoLongerGets) {
 
     // A witness has an update and a late update, but no fixed update: it is asked for that once, and leaves its list.
     std::vector<Ref<SceneObject>> witnesses;
+    witnesses.reserve(50);
     for (int i = 0; i < 50; ++i) witnesses.push_back(Spawn(R"({"components": {"Witness": {}}})"));
     StepFrames(2);
     EXPECT_EQ(scenes.ListedCount(), listed + 2 * 50);
