@@ -1,11 +1,14 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -30,14 +33,24 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(_descriptor); }
 
-    std::string ReadAll() const {
+    /// Up to `limit` bytes, and one more if there are more.
+    std::string ReadAll(std::size_t limit = std::string::npos) const {
         std::string bytes;
         std::array<char, 65536> buffer;
-        while (const ssize_t count = ::read(_descriptor, buffer.data(), buffer.size())) {
+        while (bytes.size() <= limit) {
+            const std::size_t wanted = std::min(buffer.size(), limit - bytes.size() + 1);
+            const ssize_t count = ::read(_descriptor, buffer.data(), wanted);
+            if (count == 0) break;
             if (count > 0) bytes.append(buffer.data(), count);
             if (count < 0 && errno != EINTR) Fail("read");
         }
         return bytes;
+    }
+
+    struct stat Status() const {
+        struct stat status {};
+        if (::fstat(_descriptor, &status) != 0) Fail("examine");
+        return status;
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -134,6 +147,44 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
 }  // namespace
 
 std::string Read(const std::filesystem::path& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+}  // namespace
+
+std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::optional<Descriptor> file;
+    try {
+        // Opening a pipe this way returns at once, and a link is not followed.
+        file.emplace(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels) {
+            throw NotARegularFileError(path.string() + " is a link");
+        }
+        if (error.code() == std::errc::no_such_device_or_address) {
+            throw NotARegularFileError(path.string() + " is a socket");
+        }
+        throw;
+    }
+    const struct stat status = file->Status();
+    if (!S_ISREG(status.st_mode)) throw NotARegularFileError(path.string() + " is " + KindOf(status.st_mode));
+    const auto tooLarge = [&](std::uintmax_t size) {
+        return NotARegularFileError(path.string() + " holds " + std::to_string(size) + " bytes, more than the " +
+                                    std::to_string(maxBytes) + " that it may");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge(status.st_size);
+    std::string bytes = file->ReadAll(maxBytes);
+    if (bytes.size() > maxBytes) throw tooLarge(bytes.size());
+    return bytes;
+}
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous) {
     std::optional<Descriptor> file;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,18 @@
 namespace Engine::Files {
 
 std::string Read(const std::filesystem::path& path);
+
+/// What `ReadRegular` found at a path that is not a file it may read: a link, a pipe, a folder, a device, or a file
+/// larger than its kind can be.
+class NotARegularFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a regular file at `path` itself: never through a link, never waiting on a pipe or a device, and never more
+/// than `maxBytes`. Throws `NotARegularFileError` for anything else there, and `std::system_error` if it cannot be read
+/// (`std::errc::no_such_file_or_directory` if nothing is there).
+std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// Replaces the file so that a crash or a failure at any moment leaves it wholly old or wholly new:
 /// writes a new temporary file beside it, syncs it, renames it over `path` and syncs the folder.

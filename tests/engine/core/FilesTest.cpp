@@ -1,0 +1,71 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Files::NotARegularFileError;
+using Engine::Files::ReadRegular;
+
+class FilesTest : public EngineTest {
+protected:
+    FilesTest() { fs::create_directories(Folder()); }
+
+    fs::path Folder() const { return DataFolder() / "files"; }
+    fs::path PathOf(std::string_view name) const { return Folder() / name; }
+
+    void Write(std::string_view name, std::string_view bytes) const {
+        Engine::Files::WriteAtomically(PathOf(name), bytes);
+    }
+};
+
+TEST_F(FilesTest, AFileIsReadInPlaceUpToItsLimit) {
+    Write("empty", "");
+    Write("full", "0123456789");
+    EXPECT_EQ(ReadRegular(PathOf("empty"), 0), "");
+    EXPECT_EQ(ReadRegular(PathOf("full"), 10), "0123456789");
+    EXPECT_THAT([&] { ReadRegular(PathOf("full"), 9); },
+                testing::ThrowsMessage<NotARegularFileError>(testing::HasSubstr("10 bytes, more than the 9")));
+    try {
+        ReadRegular(PathOf("missing"), 10);
+        FAIL() << "nothing was there to read";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    }
+}
+
+// Each of these must be refused at once: a read that waits on a pipe never returns.
+TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowingIt) {
+    Write("target", "elsewhere");
+    fs::create_symlink(PathOf("target"), PathOf("link"));
+    fs::create_symlink(PathOf("nowhere"), PathOf("dangling"));
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    fs::create_directory(PathOf("folder"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = PathOf("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"link", "is a link"},     {"dangling", "is a link"}, {"pipe", "is a named pipe"},
+        {"folder", "is a folder"}, {"socket", "is a socket"},
+    };
+    for (const auto& [name, says] : cases) {
+        EXPECT_THAT([&] { ReadRegular(PathOf(name), 100); },
+                    testing::ThrowsMessage<NotARegularFileError>(testing::HasSubstr(says)))
+            << name;
+    }
+    EXPECT_FALSE(fs::exists(PathOf("nowhere")));
+    ::close(listener);
+}
+
+}  // namespace
