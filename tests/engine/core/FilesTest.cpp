@@ -26,9 +26,13 @@ protected:
     }
 };
 
-TEST_F(FilesTest, AFileIsReadInPlaceUpToItsLimit) {
+TEST_F(FilesTest, AFileIsReadWholeOrInPlaceUpToItsLimit) {
     Write("empty", "");
     Write("full", "0123456789");
+    const std::string large(200'000, 'x');  // More than one read's buffer.
+    Write("large", large);
+    EXPECT_EQ(Engine::Files::Read(PathOf("large")), large);
+    EXPECT_EQ(ReadRegular(PathOf("large"), large.size()), large);
     EXPECT_EQ(ReadRegular(PathOf("empty"), 0), "");
     EXPECT_EQ(ReadRegular(PathOf("full"), 10), "0123456789");
     EXPECT_THAT([&] { ReadRegular(PathOf("full"), 9); },
