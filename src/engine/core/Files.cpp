@@ -38,7 +38,9 @@ public:
         std::string bytes;
         std::array<char, 65536> buffer;
         while (bytes.size() <= limit) {
-            const std::size_t wanted = std::min(buffer.size(), limit - bytes.size() + 1);
+            // One byte past the limit shows that there are more; no limit must not wrap around to none.
+            const std::size_t left = limit - bytes.size();
+            const std::size_t wanted = left < buffer.size() ? left + 1 : buffer.size();
             const ssize_t count = ::read(_descriptor, buffer.data(), wanted);
             if (count == 0) break;
             if (count > 0) bytes.append(buffer.data(), count);
