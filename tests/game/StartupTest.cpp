@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/app/IAppService.h"
@@ -10,6 +13,7 @@
 #include "frame/contracts/IUserInterfaceService.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IMissionService.h"
 #include "gameplay/progression/IProgressService.h"
@@ -17,6 +21,7 @@
 #include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
 #include "gameplay/world/ILocationService.h"
+#include "playtest/Scenes.h"
 #include "resources/database/ResourceSystem.h"
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"
@@ -51,6 +56,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> steps;
@@ -444,6 +450,44 @@ TEST_F(StartupTest, ALevelStartsOnlyOnceTheModelsAskedForSoFarAreIn) {
     storage.reads.SetResult();
     StepFrames();
     EXPECT_THAT(steps, ElementsAre("initialize", "setup"));
+}
+
+TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGroundAndEveryEnemyFindingItsOwn) {
+    const struct {
+        std::string file;
+        std::string field;  ///< Every value of it in the file is replaced.
+        std::string value;
+    } cases[] = {
+        // A territory that such a size stretches past the ground used to warn that there is none near, every step.
+        {"data/enemies/Aphid.json", "ScaleFactor", "20"},
+        {"data/enemies/Aphid.json", "ScaleFactor", "0.01"},
+        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
+        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "2"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "0"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "20"},
+    };
+    const auto hasGround = [](const Vec3& point) { return Engine::NavMesh::SamplePosition(point, 0.5f).has_value(); };
+    for (const auto& [file, field, value] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} {}", file, field, value));
+        RestartApplication();
+        const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
+        const std::regex shipped(fmt::format(R"("{}": [0-9.]+)", field));
+        ASSERT_TRUE(std::regex_search(original, shipped));
+        WriteContent(file, std::regex_replace(original, shipped, fmt::format(R"("{}": {})", field, value)));
+        Launch();
+        const Transform& leader = *Service<Services::Abstraction::ILocationService>().PlayerTransform();
+        const float height = leader.Position().y;
+        StepSeconds(40);
+
+        EXPECT_NEAR(leader.Position().y, height, 0.1f);
+        EXPECT_TRUE(hasGround(leader.Position()));
+        const auto enemies = Playtest::All<Managements::Gameplay::Enemy::EnemyController>();
+        EXPECT_FALSE(enemies.empty());
+        for (const auto& enemy : enemies) EXPECT_TRUE(hasGround(enemy->TargetPosition())) << enemy->Name();
+        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("No ground"))));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        WriteContent(file, original);
+    }
 }
 
 }  // namespace
