@@ -247,6 +247,12 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
         {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 20, "attackRadius": 50})", ""},
 
         {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 0})", "Health: expected a number of at least 1"},
+        // The leader used to fall through the ground below a size of about 0.01.
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 1, "SwarmSizeMulti": 0})",
+         "SwarmSizeMulti: expected a number from 0.05 to 3, found 0"},
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 1, "SwarmSizeMulti": 3.5})",
+         "SwarmSizeMulti: expected a number from 0.05 to 3, found 3.5"},
+        {R"({"type": "SwarmData", "Level": 1, "Count": 1000, "Health": 1, "SwarmSizeMulti": 0.05})", ""},
         {R"({"type": "SwarmData", "Level": 1, "Count": 3})", R"("Health" is missing)"},
         {R"({"type": "ProgressDataConfig", "_levelValues": [{"RewardInfo": {"Resource": "DNA", "RewardCount": -1}}]})",
          "_levelValues[0].RewardInfo.RewardCount: expected a number of at least 0"},
@@ -462,9 +468,9 @@ TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGround
         {"data/enemies/Aphid.json", "ScaleFactor", "20"},
         {"data/enemies/Aphid.json", "ScaleFactor", "0.01"},
         {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
-        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "2"},
-        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "0"},
-        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "20"},
+        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "3"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "3"},
     };
     const auto hasGround = [](const Vec3& point) { return Engine::NavMesh::SamplePosition(point, 0.5f).has_value(); };
     for (const auto& [file, field, value] : cases) {
