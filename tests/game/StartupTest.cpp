@@ -458,6 +458,30 @@ TEST_F(StartupTest, ALevelStartsOnlyOnceTheModelsAskedForSoFarAreIn) {
     EXPECT_THAT(steps, ElementsAre("initialize", "setup"));
 }
 
+TEST_F(StartupTest, AMissingOrDamagedFontEndsTheStartNamingItsFile) {
+    const std::string font = "fonts/Quicksand-Bold.ttf";
+    const struct {
+        std::function<void()> damage;
+        std::string reason;
+    } cases[] = {
+        {[&] { std::filesystem::remove(ContentFolder() / font); }, font + " is missing"},
+        {[&] { WriteContent(font, "not a font"); }, font + ": not a TrueType font"},
+        {[&] { WriteContent(font, ""); }, font + ": not a TrueType font"},
+    };
+    for (const auto& [damage, reason] : cases) {
+        SCOPED_TRACE(reason);
+        RestartApplication();
+        damage();
+        Managements::Core::Game::Launch();
+        EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+        EXPECT_NE(App().ExitStatus(), 0);
+        EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
+        std::filesystem::remove(ContentFolder() / font);
+        std::filesystem::create_symlink(Engine::Folders::Content("mandible") / font, ContentFolder() / font);
+    }
+}
+
 TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGroundAndEveryEnemyFindingItsOwn) {
     const struct {
         std::string file;
