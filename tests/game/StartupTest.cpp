@@ -482,6 +482,19 @@ TEST_F(StartupTest, AMissingOrDamagedFontEndsTheStartNamingItsFile) {
     }
 }
 
+TEST_F(StartupTest, ASaveOfARankAboveTheContentsTableEndsTheStartNamingTheSaveTheRankAndTheTable) {
+    Launch();
+    Service<Services::Abstraction::Swarm::ISwarmService>().SaveAntAtGrid("grid1", 13);
+    RestartApplication();
+    Managements::Core::Game::Launch();
+    EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+    EXPECT_NE(App().ExitStatus(), 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("The game cannot start: the save {} holds an ant of rank 13, above "
+                                        "LeaderSwarmDataCollection, whose highest is 12",
+                                        (DataFolder() / "0_Storage/MeDm.bin").string())));
+}
+
 TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGroundAndEveryEnemyFindingItsOwn) {
     const struct {
         std::string file;
