@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include "engine/platform/Device.h"
+#include "engine/render/Font.h"
 #include "frame/app/LogService.h"
 #include "frame/app/MainManager.h"
 #include "startup/Game.h"
@@ -26,6 +27,8 @@ void Startup::Awake() { Engine::Forget(BuildServices()); }
 
 Task<> Startup::BuildServices() {
     try {
+        // A game without its font would show no word at all.
+        Engine::Font::RequireDefault();
         auto& services = Application::Current().Keep<ServiceCollection>(std::string(INIT_METHOD_NAME));
         ServiceRegistrations::RegisterAll(services);
         RegisterSceneServices(services);

@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/app/IAppService.h"
@@ -10,6 +13,7 @@
 #include "frame/contracts/IUserInterfaceService.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/progression/ICurrencyService.h"
 #include "gameplay/progression/IMissionService.h"
 #include "gameplay/progression/IProgressService.h"
@@ -17,6 +21,7 @@
 #include "gameplay/progression/ISwarmUpgradeService.h"
 #include "gameplay/progression/IUpgradeService.h"
 #include "gameplay/world/ILocationService.h"
+#include "playtest/Scenes.h"
 #include "resources/database/ResourceSystem.h"
 #include "resources/pools/Initializers.h"
 #include "resources/pools/PoolSystem.h"
@@ -51,6 +56,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> steps;
@@ -123,7 +129,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         std::string reason;
     } cases[] = {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20, found 10000"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 5, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
@@ -179,7 +185,7 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
          "data/MissionDataCollection.json: _collection[0]: _rewardInfo.RewardCount: expected a number of at least 0"},
         // Inside the range that the content page used to give, yet no size at all.
         {"data/enemies/Aphid.json", R"("ScaleFactor": 0.85)", R"("ScaleFactor": 0)",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number above 0 and at most 20"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 5"},
         // Built-ins that code asks for by name only deep into play used to strand the campaign there.
         {"resources/LootMeatController.json", R"("LootMeatController": {)", R"("LootMeatController": {"Count": 3,)",
          "resources/LootMeatController.json: LootMeatController: components.LootMeatController.Count: "
@@ -224,7 +230,10 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
         {enemy + R"("detectionRadius": 51})", "detectionRadius: expected a number from 0 to 50"},
         {enemy + R"("chaseEscapeRadius": -1})", "chaseEscapeRadius: expected a number from 0 to 50"},
         {enemy + R"("moveRadius": -1})", "moveRadius: expected a number from 0 to 50"},
-        {enemy + R"("ScaleFactor": 20.5})", "ScaleFactor: expected a number above 0 and at most 20, found 20.5"},
+        {enemy + R"("ScaleFactor": 5.5})", "ScaleFactor: expected a number from 0.3 to 5, found 5.5"},
+        // Every enemy of 0.1 lay dead too small to be chewed; at 20, the largest shoved the leader off the garden.
+        {enemy + R"("ScaleFactor": 0.29})", "ScaleFactor: expected a number from 0.3 to 5, found 0.29"},
+        {enemy + R"("ScaleFactor": 20})", "ScaleFactor: expected a number from 0.3 to 5, found 20"},
         {enemy + R"("MoveSpeed": -1})", "MoveSpeed: expected a number of at least 0"},
         {enemy + R"("ChaseEscapeSpeed": -1})", "ChaseEscapeSpeed: expected a number of at least 0"},
         {enemy + R"("RestTime": -1})", "RestTime: expected a number of at least 0"},
@@ -236,11 +245,17 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
         // Odd, but played: a sitting, harmless, tiny or huge enemy.
         {enemy + R"("MaxHealth": 1, "AttackDelay": 0, "AttackDamage": 0, "MoveSpeed": 0, "ChaseEscapeSpeed": 0,
             "RestTime": 0, "RotationSpeed": 0, "detectionRadius": 0, "DamagePoints": 0, "XpReward": 0, "MeatCount": 0,
-            "ScaleFactor": 0.01})",
+            "ScaleFactor": 0.3})",
          ""},
-        {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 20, "attackRadius": 50})", ""},
+        {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 5, "attackRadius": 50})", ""},
 
         {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 0})", "Health: expected a number of at least 1"},
+        // The leader used to fall through the ground below a size of about 0.01.
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 1, "SwarmSizeMulti": 0})",
+         "SwarmSizeMulti: expected a number from 0.05 to 3, found 0"},
+        {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 1, "SwarmSizeMulti": 3.5})",
+         "SwarmSizeMulti: expected a number from 0.05 to 3, found 3.5"},
+        {R"({"type": "SwarmData", "Level": 1, "Count": 1000, "Health": 1, "SwarmSizeMulti": 0.05})", ""},
         {R"({"type": "SwarmData", "Level": 1, "Count": 3})", R"("Health" is missing)"},
         {R"({"type": "ProgressDataConfig", "_levelValues": [{"RewardInfo": {"Resource": "DNA", "RewardCount": -1}}]})",
          "_levelValues[0].RewardInfo.RewardCount: expected a number of at least 0"},
@@ -444,6 +459,81 @@ TEST_F(StartupTest, ALevelStartsOnlyOnceTheModelsAskedForSoFarAreIn) {
     storage.reads.SetResult();
     StepFrames();
     EXPECT_THAT(steps, ElementsAre("initialize", "setup"));
+}
+
+TEST_F(StartupTest, AMissingOrDamagedFontEndsTheStartNamingItsFile) {
+    const std::string font = "fonts/Quicksand-Bold.ttf";
+    const struct {
+        std::function<void()> damage;
+        std::string reason;
+    } cases[] = {
+        {[&] { std::filesystem::remove(ContentFolder() / font); }, font + " is missing"},
+        {[&] { WriteContent(font, "not a font"); }, font + ": not a TrueType font"},
+        {[&] { WriteContent(font, ""); }, font + ": not a TrueType font"},
+    };
+    for (const auto& [damage, reason] : cases) {
+        SCOPED_TRACE(reason);
+        RestartApplication();
+        damage();
+        Managements::Core::Game::Launch();
+        EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+        EXPECT_NE(App().ExitStatus(), 0);
+        EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
+        std::filesystem::remove(ContentFolder() / font);
+        std::filesystem::create_symlink(Engine::Folders::Content("mandible") / font, ContentFolder() / font);
+    }
+}
+
+TEST_F(StartupTest, ASaveOfARankAboveTheContentsTableEndsTheStartNamingTheSaveTheRankAndTheTable) {
+    Launch();
+    Service<Services::Abstraction::Swarm::ISwarmService>().SaveAntAtGrid("grid1", 13);
+    RestartApplication();
+    Managements::Core::Game::Launch();
+    EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+    EXPECT_NE(App().ExitStatus(), 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(fmt::format("The game cannot start: the save {} holds an ant of rank 13, above "
+                                        "LeaderSwarmDataCollection, whose highest is 12",
+                                        (DataFolder() / "0_Storage/MeDm.bin").string())));
+}
+
+TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGroundAndEveryEnemyFindingItsOwn) {
+    const struct {
+        std::string file;
+        std::string field;  ///< Every value of it in the file is replaced.
+        std::string value;
+    } cases[] = {
+        // A territory that stretches past the ground used to warn that there is none near, at every step.
+        {"data/enemies/Aphid.json", "ScaleFactor", "5, \"moveRadius\": 50, \"chaseEscapeRadius\": 50"},
+        {"data/enemies/Aphid.json", "ScaleFactor", "0.3"},
+        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
+        {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "3"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
+        {"data/progression/FollowerSwarmDataCollection.json", "SwarmSizeMulti", "3"},
+    };
+    const auto hasGround = [](const Vec3& point) { return Engine::NavMesh::SamplePosition(point, 0.5f).has_value(); };
+    for (const auto& [file, field, value] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} {}", file, field, value));
+        RestartApplication();
+        const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
+        const std::regex shipped(fmt::format(R"("{}": [0-9.]+)", field));
+        ASSERT_TRUE(std::regex_search(original, shipped));
+        WriteContent(file, std::regex_replace(original, shipped, fmt::format(R"("{}": {})", field, value)));
+        Launch();
+        const Transform& leader = *Service<Services::Abstraction::ILocationService>().PlayerTransform();
+        const float height = leader.Position().y;
+        StepSeconds(40);
+
+        EXPECT_NEAR(leader.Position().y, height, 0.1f);
+        EXPECT_TRUE(hasGround(leader.Position()));
+        const auto enemies = Playtest::All<Managements::Gameplay::Enemy::EnemyController>();
+        EXPECT_FALSE(enemies.empty());
+        for (const auto& enemy : enemies) EXPECT_TRUE(hasGround(enemy->TargetPosition())) << enemy->Name();
+        EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("No ground"))));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        WriteContent(file, original);
+    }
 }
 
 }  // namespace

@@ -89,19 +89,35 @@ private:
 struct DefaultFont final : Subsystem {
     DefaultFont() {
         constexpr std::string_view name = "fonts/Quicksand-Bold";
-        const int errors = Log::ErrorCount();
-        font = Resources::Load<Font>(name);
-        if (!font && Log::ErrorCount() == errors) Log::Error("There is no font named \"{}\"", name);
+        try {
+            font = Resources::Read<Font>(name);
+            if (!font) problem = fmt::format("{}.ttf is missing, and every text is set in it", name);
+        } catch (const ContentError& error) {
+            problem = error.what();
+        }
     }
 
     Ref<Font> font;
+    std::string problem;  ///< Why there is no font.
+    bool isTold = false;
 };
 
 }  // namespace
 
 void Font::Describe(TypeBuilder<Font>& type) { type.DecodedFrom({".ttf"}, &Font::Decode); }
 
-Ref<Font> Font::Default() { return Application::System<DefaultFont>().font; }
+Ref<Font> Font::Default() {
+    DefaultFont& found = Application::System<DefaultFont>();
+    if (!found.font && !std::exchange(found.isTold, true)) Log::Error("{}", found.problem);
+    return found.font;
+}
+
+void Font::RequireDefault() {
+    DefaultFont& found = Application::System<DefaultFont>();
+    if (found.font) return;
+    found.isTold = true;
+    throw ContentError(found.problem);
+}
 
 std::unique_ptr<Font> Font::Decode(std::string bytes, std::string_view) {
     auto font = std::make_unique<Font>();

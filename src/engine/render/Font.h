@@ -25,8 +25,10 @@ public:
 
     static void Describe(TypeBuilder<Font>& type);
 
-    /// Null, after one error line, if the content lacks it.
+    /// Null, after one error line, if the content lacks it or it is damaged.
     static Ref<Font> Default();
+    /// Throws the `ContentError` that names its file if `Default` would be null; it then logs nothing more.
+    static void RequireDefault();
 
     float CapHeight() const { return _capHeight; }
     float Advance(char32_t code) const;

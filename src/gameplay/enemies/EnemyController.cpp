@@ -116,8 +116,12 @@ void EnemyController::MoveTo(const Vec3& destination) {
                                                                    : 0;
     const Vec3 wanted = _initialPosition + Math::ClampLength(destination - _initialPosition, territory);
 
-    const std::optional<Vec3> ground =
-        Engine::NavMesh::SamplePosition(wanted, SAMPLE_RADIUS, _npcNavigator->AreaMask());
+    // A large creature's territory may reach past the ground: it then goes as far as the ground does that way.
+    std::optional<Vec3> ground;
+    Vec3 aim = wanted;
+    for (int i = 0; i <= GROUND_TRIES && !ground; ++i, aim = _initialPosition + (aim - _initialPosition) / 2.0f) {
+        ground = Engine::NavMesh::SamplePosition(aim, SAMPLE_RADIUS, _npcNavigator->AreaMask());
+    }
     if (!ground) Log::Warning("No ground near ({:.1f}, {:.1f}, {:.1f}) for {}", wanted.x, wanted.y, wanted.z, Name());
     _targetPosition = ground.value_or(wanted);
     _npcNavigator->NavigateTo(_targetPosition);

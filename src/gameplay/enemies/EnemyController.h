@@ -47,6 +47,8 @@ public:
     static constexpr float DYING_ANIMATION_DURATION = 0.5f;
     static constexpr float MELT_DURATION = 1.5f;
     static constexpr float SAMPLE_RADIUS = 2;
+    /// Of the way from home to a point without ground, tried in turn before giving up: half of it, a quarter, ...
+    static constexpr int GROUND_TRIES = 12;
     static constexpr double BOSS_UPGRADE_FACTOR = 0.2;  ///< What each defeat adds to a boss's health and damage.
 
     static void Describe(TypeBuilder<EnemyController>& type);

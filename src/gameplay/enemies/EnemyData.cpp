@@ -6,7 +6,10 @@ namespace {
 
 // Bounds on what sizes the crowd's grid, the physics queries and the loot that a death drops: far beyond any enemy
 // that the garden could hold, and far short of what would exhaust memory.
-constexpr float MOST_SCALE = 20;
+// An enemy's size also has to play: one smaller than the least lies dead too small for the swarm to chew, and several
+// larger than the most shove the leader off the edge of the garden. An ant's reach and the garden do not grow with it.
+constexpr float LEAST_SCALE = 0.3f;
+constexpr float MOST_SCALE = 5;
 constexpr float MOST_RADIUS = 50;  ///< Metres, before the scale.
 constexpr int MOST_MEAT = 500;
 /// A boss's health and blows grow by a fifth of these for each time it has been beaten, and must still fit an int.
@@ -27,7 +30,7 @@ void EnemyData::Describe(TypeBuilder<EnemyData>& type) {
         .Field("detectionRadius", &EnemyData::_detectionRadius, 0.0f, MOST_RADIUS)
         .Field("chaseEscapeRadius", &EnemyData::_chaseEscapeRadius, 0.0f, MOST_RADIUS)
         .Field("moveRadius", &EnemyData::_moveRadius, 0.0f, MOST_RADIUS)
-        .Field("ScaleFactor", &EnemyData::_scaleFactor, Above(0.0f), MOST_SCALE)
+        .Field("ScaleFactor", &EnemyData::_scaleFactor, LEAST_SCALE, MOST_SCALE)
         .Field("MoveSpeed", &EnemyData::_moveSpeed, 0.0f, NO_LIMIT<float>)
         .Field("ChaseEscapeSpeed", &EnemyData::_chaseEscapeSpeed, 0.0f, NO_LIMIT<float>)
         .Field("RestTime", &EnemyData::_restTime, 0.0f, NO_LIMIT<float>)

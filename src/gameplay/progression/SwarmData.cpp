@@ -7,7 +7,11 @@ namespace Services::Data::AntStat {
 namespace {
 
 constexpr int MOST_FOLLOWERS = 1000;  ///< In a swarm of one rank; each is an agent, a body and a slot.
-constexpr float MOST_SIZE = 20;       ///< A multiple of an ant's size, which sizes the crowd's grid.
+// A multiple of an ant's size. A leader smaller than the least passes through the ground, as its body is then shorter
+// than the shortest stride that its controller takes; one larger than the most outgrows its reach and the gaps between
+// the areas, which do not grow with it.
+constexpr float LEAST_SIZE = 0.05f;
+constexpr float MOST_SIZE = 3;
 
 }  // namespace
 
@@ -17,7 +21,7 @@ void SwarmData::Describe(TypeBuilder<SwarmData>& type) {
         .Field("Count", &SwarmData::Count, 0, MOST_FOLLOWERS)
         .Field("Health", &SwarmData::Health, 1, Engine::NO_LIMIT<int>)
         .Field("CarrySize", &SwarmData::CarrySize)
-        .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti, 0.0f, MOST_SIZE)
+        .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti, LEAST_SIZE, MOST_SIZE)
         .Field("XpReward", &SwarmData::XpReward);
 }
 

@@ -19,7 +19,9 @@ void SwarmService::Describe(TypeBuilder<SwarmService>& type) {
 
 SwarmService::SwarmService(IStorage& storage, const ISwarmUpgradeService& swarmUpgradeService,
                            const IAnalytic& analytic)
-    : _swarmUpgradeService(&swarmUpgradeService), _analytic(&analytic) {
+    : _swarmUpgradeService(&swarmUpgradeService),
+      _analytic(&analytic),
+      _saveFile(storage.StorageRoot() + std::string(Data::Merge::SwarmDataModel::MODEL_NAME)) {
     LoadModel(storage, Data::Merge::SwarmDataModel::MODEL_NAME, *this, _swarmDataModel);
 }
 
@@ -56,6 +58,14 @@ SwarmStats SwarmService::GetSwarmStat(ESwarmType swarmType) const {
     if (!found) {
         const std::string_view table =
             isLeader ? VariableKey::LEADER_MERGE_DATA_COLLECTION : VariableKey::FOLLOWER_MERGE_DATA_COLLECTION;
+        const auto& rows = isLeader ? _leaderRows : _followerRows;
+        const auto highest = std::ranges::max_element(rows, {}, [](const Ref<SwarmData>& row) { return row->Level; });
+        if (highest != rows.end() && rank > (*highest)->Level) {
+            // Content with fewer ranks than the save was played with.
+            throw Engine::NullReferenceError(
+                fmt::format("the save {} holds an ant of rank {}, above {}, whose highest is {}", _saveFile, rank,
+                            table, (*highest)->Level));
+        }
         throw Engine::NullReferenceError(fmt::format("{} has no row for rank {}", table, rank));
     }
     const SwarmData& row = *found;

@@ -55,6 +55,7 @@ private:
 
     const ISwarmUpgradeService* _swarmUpgradeService;
     const IAnalytic* _analytic;
+    std::string _saveFile;  ///< Of the swarm's model, to blame for a rank that the content lacks.
     Ref<Data::Merge::SwarmDataModel> _swarmDataModel;
 
     std::vector<Ref<SwarmData>> _followerRows;

@@ -64,7 +64,10 @@ public:
     virtual bool RemoveState(StatePtr state) = 0;
     /// Nothing happens for an unknown id; the current state's id leaves it and enters it again.
     virtual void ForceChangeState(std::string_view id) = 0;
-    /// Updates the current state, then follows the first of its transitions that holds.
+    /// Updates the current state, then follows the first of its transitions that holds. A state removed while the
+    /// transitions are tried takes the transitions to it along: one not yet tried is not tried, and one that holds
+    /// after its own target went is not followed, the next one being tried instead; none of the others is passed
+    /// over. A transition that itself changes, clears or empties the machine is not followed, and no other is tried.
     virtual void UpdateMachine() = 0;
 };
 

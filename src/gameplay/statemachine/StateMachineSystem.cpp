@@ -38,11 +38,24 @@ bool StateMachineSystem::RemoveState(StatePtr state) {
 
     std::erase(_dataTable, removed);
     for (const Item& item : _dataTable) {
-        std::erase_if(item->Transitions, [&](const auto& transition) {
-            if (transition->TargetState() != state) return false;
-            Retire(transition);
-            return true;
-        });
+        auto& transitions = item->Transitions;
+        for (std::size_t i = 0; i < transitions.size();) {
+            if (transitions[i]->TargetState() != state) {
+                ++i;
+                continue;
+            }
+            // An update that is trying this list goes on from where it was.
+            for (Poll* poll = _poll; poll != nullptr; poll = poll->outer) {
+                if (poll->item != item.get()) continue;
+                if (i < poll->index) {
+                    --poll->index;
+                } else if (i == poll->index && !poll->isGone) {
+                    poll->isGone = true;
+                }
+            }
+            Retire(transitions[i]);
+            transitions.erase(transitions.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
     Retire(removed);
     RefreshView();
@@ -61,10 +74,13 @@ void StateMachineSystem::UpdateMachine() {
     // What the state removes or clears is kept until the update is over.
     struct Scope {
         explicit Scope(StateMachineSystem& machine)
-            : machine(machine), isOutermost(!std::exchange(machine._isUpdating, true)) {}
+            : machine(machine), isOutermost(!std::exchange(machine._isUpdating, true)), poll{.outer = machine._poll} {
+            machine._poll = &poll;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope() {
+            machine._poll = poll.outer;
             if (!isOutermost) return;
             machine._isUpdating = false;
             machine._retired.clear();
@@ -72,17 +88,26 @@ void StateMachineSystem::UpdateMachine() {
 
         StateMachineSystem& machine;
         bool isOutermost;
-    } const scope(*this);
+        Poll poll{};
+    } scope(*this);
 
     _state->OnStateUpdate();
-    const Data::StateDataItem* item = _current.get();  // A new one if the state has moved the machine on.
-    for (std::size_t i = 0; item != nullptr && item == _current.get() && i < _transitionCount; ++i) {
-        ITransition& transition = TransitionAt(i);
-        if (!transition.TransitionUpdate() || !transition.TargetState()) continue;
-        const StatePtr target = transition.TargetState();
-        DeactivateTransitions();
-        ChangeState(target->Id());
-        return;
+    // A new item, or none, if the state has moved the machine on or cleared it.
+    Poll& poll = scope.poll;
+    poll.item = _current.get();
+    while (poll.item != nullptr && poll.item == _current.get() && poll.index < _transitionCount) {
+        ITransition& transition = TransitionAt(poll.index);
+        poll.isGone = false;
+        const bool holds = transition.TransitionUpdate();
+        if (poll.item != _current.get()) return;  // It moved the machine itself.
+        if (poll.isGone) continue;                // Its target was removed: the next one is now at its index.
+        if (holds && transition.TargetState()) {
+            const StatePtr target = transition.TargetState();
+            DeactivateTransitions();
+            ChangeState(target->Id());
+            return;
+        }
+        ++poll.index;
     }
 }
 

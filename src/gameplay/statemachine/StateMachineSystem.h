@@ -35,6 +35,13 @@ public:
 
 private:
     using Item = std::shared_ptr<Data::StateDataItem>;
+    /// The transition that an update is trying, which a removal from its list moves.
+    struct Poll {
+        const Data::StateDataItem* item = nullptr;
+        std::size_t index = 0;
+        bool isGone = false;    ///< It was removed while it was tried.
+        Poll* outer = nullptr;  ///< An update that a callback of this one was called from.
+    };
 
     Item Find(std::string_view id) const;
     void DeactivateTransitions() const;
@@ -53,6 +60,7 @@ private:
     std::array<Abstraction::ITransition*, 6> _transitions{};
     std::size_t _transitionCount = 0;
     bool _isUpdating = false;
+    Poll* _poll = nullptr;  ///< The innermost update's, while one runs.
     Item _current;
 
     SharedSignal<IState*, IState*> _onStateChanged;

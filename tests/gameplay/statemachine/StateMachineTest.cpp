@@ -42,15 +42,19 @@ struct NotingTransition final : BaseTransition {
 
     void OnTransitionActivate() override { journal.lines.push_back("arm " + NameOf(TargetState().get())); }
     void OnTransitionDeactivate() override { journal.lines.push_back("disarm " + NameOf(TargetState().get())); }
-    bool TransitionUpdate() override { return holds; }
+    bool TransitionUpdate() override {
+        if (onUpdate) onUpdate();
+        return holds;
+    }
 
     Journal& journal;
     bool holds;
+    std::function<void()> onUpdate;
 };
 
 class StateMachineTest : public EngineTest {
 protected:
-    std::shared_ptr<ITransition> To(StatePtr target, bool holds = true) {
+    std::shared_ptr<NotingTransition> To(StatePtr target, bool holds = true) {
         return std::make_shared<NotingTransition>(std::move(target), journal, holds);
     }
 
@@ -131,6 +135,44 @@ TEST_F(StateMachineTest, AStateMayRemoveItselfInItsUpdateAndAStateOfManyTransiti
     machine.AddState(c, {});
     machine.UpdateMachine();
     EXPECT_EQ(machine.CurrentState(), c.get()) << "only the last of nine holds";
+}
+
+TEST_F(StateMachineTest, AStateRemovedWhileTheTransitionsAreTriedPassesOverNoneOfTheOthers) {
+    const auto d = std::make_shared<NotingState>("d", journal);
+    struct Case {
+        const char* what;
+        std::size_t remover;  ///< The transition of `a` that removes a state when it is tried.
+        std::shared_ptr<NotingState> removed;
+        bool toCHolds;
+        std::vector<std::string> tried;
+        IState* next;
+    };
+    // The transitions of a, in order: to b (does not hold), to c, to d (holds).
+    for (const Case& test : {
+             Case{"the target of one tried before", 1, b, false, {"b", "c", "d"}, d.get()},
+             Case{"its own target, and then it holds", 1, c, true, {"b", "c", "d"}, d.get()},
+             Case{"the target of one still to come", 0, c, true, {"b", "d"}, d.get()},
+             Case{"the state that is being left", 1, a, true, {"b", "c"}, b.get()},
+         }) {
+        SCOPED_TRACE(test.what);
+        machine.ClearStateMachine();
+        std::vector<std::string> tried;
+        TransitionList ways;
+        for (const auto& [target, holds] : {std::pair(b, false), std::pair(c, test.toCHolds), std::pair(d, true)}) {
+            const auto way = To(target, holds);
+            way->onUpdate = [&tried, &test, this, id = std::string(target->Id()),
+                             remover = ways.size() == test.remover] {
+                tried.emplace_back(id);
+                if (remover) machine.RemoveState(test.removed);
+            };
+            ways.push_back(way);
+        }
+        for (const auto& state : {a, b, c, d}) machine.AddState(state, state == a ? ways : TransitionList{});
+
+        EXPECT_NO_THROW(machine.UpdateMachine());
+        EXPECT_EQ(tried, test.tried);
+        EXPECT_EQ(machine.CurrentState(), test.next);
+    }
 }
 
 TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
