@@ -38,7 +38,9 @@ public:
         std::string bytes;
         std::array<char, 65536> buffer;
         while (bytes.size() <= limit) {
-            const std::size_t wanted = std::min(buffer.size(), limit - bytes.size() + 1);
+            // One byte past the limit shows that there are more; no limit must not wrap around to none.
+            const std::size_t left = limit - bytes.size();
+            const std::size_t wanted = left < buffer.size() ? left + 1 : buffer.size();
             const ssize_t count = ::read(_descriptor, buffer.data(), wanted);
             if (count == 0) break;
             if (count > 0) bytes.append(buffer.data(), count);
@@ -158,24 +160,34 @@ const char* KindOf(mode_t mode) {
     return "not a regular file";
 }
 
-}  // namespace
-
-std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::optional<Descriptor> file;
+/// Opens the regular file at `path` itself into `file`, with `flags`. Opening a pipe this way returns at once, and a
+/// link is not followed.
+void OpenRegular(const std::filesystem::path& path, int flags, std::optional<Descriptor>& file) {
     try {
-        // Opening a pipe this way returns at once, and a link is not followed.
-        file.emplace(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        file.emplace(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::too_many_symbolic_link_levels) {
             throw NotARegularFileError(path.string() + " is a link");
         }
+        // A socket, or a pipe that nobody reads when it is opened for writing.
         if (error.code() == std::errc::no_such_device_or_address) {
-            throw NotARegularFileError(path.string() + " is a socket");
+            struct stat status {};
+            const mode_t mode = ::lstat(path.c_str(), &status) == 0 ? status.st_mode : S_IFSOCK;
+            throw NotARegularFileError(path.string() + " is " + KindOf(mode));
         }
+        if (error.code() == std::errc::is_a_directory) throw NotARegularFileError(path.string() + " is a folder");
         throw;
     }
     const struct stat status = file->Status();
     if (!S_ISREG(status.st_mode)) throw NotARegularFileError(path.string() + " is " + KindOf(status.st_mode));
+}
+
+}  // namespace
+
+std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::optional<Descriptor> file;
+    OpenRegular(path, O_RDONLY, file);
+    const struct stat status = file->Status();
     const auto tooLarge = [&](std::uintmax_t size) {
         return NotARegularFileError(path.string() + " holds " + std::to_string(size) + " bytes, more than the " +
                                     std::to_string(maxBytes) + " that it may");
@@ -184,6 +196,15 @@ std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes)
     std::string bytes = file->ReadAll(maxBytes);
     if (bytes.size() > maxBytes) throw tooLarge(bytes.size());
     return bytes;
+}
+
+bool AppendRegular(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t maxBytes) {
+    std::optional<Descriptor> file;
+    OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, file);
+    const auto size = static_cast<std::uintmax_t>(file->Status().st_size);
+    if (size > maxBytes || bytes.size() > maxBytes - size) return false;
+    file->WriteAll(bytes);
+    return true;
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous) {
