@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace Engine::Files {
 
 namespace {
@@ -241,6 +243,32 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
     for (int number = 2; std::filesystem::exists(free); ++number) free = rejected + "." + std::to_string(number);
     std::filesystem::rename(path, free);
     return free;
+}
+
+void KeepAside(const std::filesystem::path& path, std::string_view problem) {
+    try {
+        const std::filesystem::path moved = MoveAside(path);
+        Log::Error("{} cannot be used, and is kept aside as {}: {}", path.string(), moved.string(), problem);
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be used, and cannot be moved aside ({}): {}", path.string(), error.what(), problem);
+    }
+}
+
+std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+std::optional<Identity> IdentityOf(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+bool IsMissing(const std::filesystem::path& path) {
+    std::error_code unknown;
+    return !std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
 }
 
 }  // namespace Engine::Files
