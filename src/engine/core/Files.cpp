@@ -103,7 +103,8 @@ bool CopyToTemporary(const std::filesystem::path& path, const std::filesystem::p
                      std::filesystem::path& copy) {
     std::string bytes;
     try {
-        bytes = Descriptor(path, O_RDONLY).ReadAll();
+        // It has been seen to be a regular file; something else swapped in since is neither followed nor waited on.
+        bytes = Descriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK).ReadAll();
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return false;
         throw;
@@ -129,7 +130,7 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
         if (code == EPERM || code == EOPNOTSUPP || code == EXDEV || code == ENOSYS) {
             // A file system without hard links keeps a copy instead.
             std::error_code unknown;
-            const auto status = std::filesystem::status(path, unknown);
+            const auto status = std::filesystem::symlink_status(path, unknown);
             if (status.type() == std::filesystem::file_type::not_found) return;
             if (status.type() == std::filesystem::file_type::regular) {
                 if (!CopyToTemporary(path, previous, copy)) return;

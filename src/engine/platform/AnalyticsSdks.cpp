@@ -57,6 +57,7 @@ void AnalyticsJournal::Write(const std::string& line) {
     try {
         Application::Current().RequireDataFolder();
         std::filesystem::create_directories(folder);
+        if (std::filesystem::space(folder).available < ROOM_FOR_SAVES_BYTES) return;
         if (AppendInPlace(path, line)) return;
         Rotate(path, folder / ROTATED_FILE_NAME);
         // A line longer than a whole file is left out.

@@ -17,13 +17,16 @@ using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsValue>>;
 /// "analytics.jsonl" in the data folder, one event to a line. It is all that the analytics back ends write to: nothing
 /// leaves the machine. A full file becomes "analytics.jsonl.1", in place of the one before, so that the oldest lines go
 /// first and the two never hold more than twice `MAX_BYTES`. Anything at either path that is not a regular file is
-/// kept aside. If it cannot be written, that is said once.
+/// kept aside. It writes nothing on a disk with less room than `ROOM_FOR_SAVES_BYTES` left. If it cannot be written,
+/// that is said once.
 class AnalyticsJournal final : public Subsystem {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
     static constexpr std::string_view ROTATED_FILE_NAME = "analytics.jsonl.1";
     /// The most that each of the two files holds: some ten hours of play.
     static constexpr std::uintmax_t MAX_BYTES = 1'000'000;
+    /// The room on the disk that the journal leaves to the saves: with less, it writes nothing.
+    static constexpr std::uintmax_t ROOM_FOR_SAVES_BYTES = 4'000'000;
 
     static AnalyticsJournal& Get() { return Application::System<AnalyticsJournal>(); }
 

@@ -1,3 +1,4 @@
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -118,6 +119,14 @@ TEST_F(DataFolderFilesTest, WhileTheSavesLackRoomTheJournalGivesItBackAndWritesN
     AnalyticsJournal::Get().GiveWayToSaves(false);
     Journal("once they work");
     EXPECT_THAT(Lines(AnalyticsJournal::FILE_NAME), ElementsAre(HasSubstr("once they work")));
+}
+
+// A disk of a megabyte needs the right to mount one; elsewhere there is nothing to learn here.
+TEST_F(DataFolderFilesTest, OnADiskWithLittleRoomLeftTheJournalWritesNothing) {
+    if (::mount("tmpfs", DataFolder().c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount here";
+    Journal("line");
+    EXPECT_FALSE(fs::exists(DataFolder() / AnalyticsJournal::FILE_NAME));
+    ::umount(DataFolder().c_str());
 }
 
 TEST_F(DataFolderFilesTest, NoFileIsWrittenInAFolderPutInTheLockedOnesPlace) {
