@@ -96,7 +96,9 @@ TEST_F(DataFolderFilesTest, ASettingsFileLargerThanItsKindCanBeIsKeptAside) {
     }
 }
 
+// A folder in the rotated file's way once kept the journal from ever being rotated.
 TEST_F(DataFolderFilesTest, TheJournalKeepsItsNewestLinesWithinTwiceItsLimit) {
+    fs::create_directories(DataFolder() / AnalyticsJournal::ROTATED_FILE_NAME / "held");
     const std::string filler(999, 'x');
     const int lines = 3 * static_cast<int>(AnalyticsJournal::MAX_BYTES / filler.size());
     for (int i = 0; i < lines; ++i) Journal(fmt::format("{:06}{}", i, filler));
@@ -106,6 +108,7 @@ TEST_F(DataFolderFilesTest, TheJournalKeepsItsNewestLinesWithinTwiceItsLimit) {
     EXPECT_THAT(Lines(AnalyticsJournal::FILE_NAME).back(), HasSubstr(fmt::format("{:06}", lines - 1)));
     const std::vector<std::string> rotated = Lines(AnalyticsJournal::ROTATED_FILE_NAME);
     EXPECT_THAT(rotated.front(), testing::Not(HasSubstr("\"000000")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("analytics.jsonl.1 cannot be used, and is kept aside as")));
 }
 
 TEST_F(DataFolderFilesTest, WhileTheSavesLackRoomTheJournalGivesItBackAndWritesNothing) {
