@@ -47,7 +47,7 @@ TEST_F(DataFolderFilesTest, WhatIsNotARecordAtARecordsPathIsKeptAsideAndTheGameP
     };
     fs::create_directories(Outside());
     Files::WriteAtomically(Outside() / "kept", "not the game's");
-    for (const std::string name : {std::string("a"), std::string(StorageSystem::DATABASE_FILE_NAME)}) {
+    for (const std::string& name : {std::string("a"), std::string(StorageSystem::DATABASE_FILE_NAME)}) {
         for (const auto& [what, plant, says] : cases) {
             _storage.reset();
             fs::remove_all(PathOf(""));
