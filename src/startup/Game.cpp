@@ -28,7 +28,9 @@ void Game::RegisterTypes() {
 void Game::Launch(std::string_view firstScene) {
     // Before anything is read or written there: a game that is refused the folder leaves it as it was.
     auto& application = Engine::Application::Current();
-    application.Keep<Korvane::StorageDomain::Core::DataFolderLock>(application.DataFolder());
+    const auto& lock = application.Keep<Korvane::StorageDomain::Core::DataFolderLock>(application.DataFolder());
+    // Every file of the folder is written only while it is still the one that is locked.
+    if (const auto locked = lock.Identity()) application.KeepDataFolder(*locked);
     RegisterTypes();
     if (firstScene.empty()) {
         Engine::SceneLoader::Get().LoadScene(0);

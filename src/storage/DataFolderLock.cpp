@@ -12,6 +12,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace Korvane::StorageDomain::Core {
@@ -62,6 +63,21 @@ bool IsStillAt(int descriptor, const std::string& path) {
         fmt::format("The game cannot start, as {} cannot be locked: {}", folder, std::strerror(code)));
 }
 
+/// "Instance.lock" as a regular file of the folder, once anything else there has been kept aside. Below 0 if it cannot
+/// be opened.
+int OpenLockFile(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A pipe opened for reading and writing does not wait for another end either.
+        const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+        struct stat status {};
+        if (file >= 0 && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
+        if (file < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) return -1;
+        if (file >= 0) ::close(file);
+        Engine::Files::KeepAside(path, "it is not a regular file of the folder");
+    }
+    return -1;
+}
+
 void Take(const std::string& folder, Held& held) {
     for (int attempt = 1;; ++attempt) {
         held.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -80,7 +96,7 @@ void Take(const std::string& folder, Held& held) {
     }
     // Whatever is in the file's place, the folder is locked.
     const std::string path = folder + "/" + std::string(DataFolderLock::FILE_NAME);
-    held.file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    held.file = OpenLockFile(path);
     if (held.file < 0 || ::flock(held.file, LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) Refuse(folder, EWOULDBLOCK, held);
     ::close(std::exchange(held.file, -1));
@@ -97,6 +113,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (held.count > 0 && held.process == ::getpid()) {
         ++held.count;
         _isHeld = held.folder >= 0;
+        if (_isHeld) _identity = Engine::Files::IdentityOf(held.folder);
         return;
     }
     held.Close();
@@ -108,6 +125,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw;
     }
     _isHeld = held.folder >= 0;
+    if (_isHeld) _identity = Engine::Files::IdentityOf(held.folder);
+}
+
+void DataFolderLock::RequireInPlace() const {
+    if (!_identity || Engine::Files::IdentityOf(_folder) == _identity) return;
+    throw Engine::DataFolderReplacedError(fmt::format(
+        "{} has been replaced by another folder since this game locked it, so nothing more is saved there", _folder));
 }
 
 DataFolderLock::~DataFolderLock() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/Files.h"
 
 namespace Korvane::StorageDomain::Core {
 
@@ -16,7 +19,8 @@ public:
 /// go of it when the process ends in any way. One process may take the same folder as often as it likes.
 ///
 /// The lock is held on the folder itself, which nothing inside it can swap or take away. "Instance.lock" in it is
-/// locked as well, so that a game that locks only that file is kept out too, and keeps this one out.
+/// locked as well, so that a game that locks only that file is kept out too, and keeps this one out. Anything at its
+/// path that is not a regular file is kept aside.
 class DataFolderLock {
 public:
     static constexpr std::string_view FILE_NAME = "Instance.lock";
@@ -30,10 +34,16 @@ public:
 
     /// False if there was no folder to lock: then it cannot be known that no other game writes in it.
     bool IsHeld() const { return _isHeld; }
+    /// The folder that is locked; none if nothing is held.
+    std::optional<Engine::Files::Identity> Identity() const { return _identity; }
+    /// Throws `Engine::DataFolderReplacedError` if another folder has taken the place of the locked one at its path: a
+    /// game writes only in the folder that it holds, and one put in its place may be another game's.
+    void RequireInPlace() const;
 
 private:
     std::string _folder;
     bool _isHeld = false;
+    std::optional<Engine::Files::Identity> _identity;
 };
 
 }  // namespace Korvane::StorageDomain::Core

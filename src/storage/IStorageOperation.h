@@ -49,6 +49,8 @@ public:
     virtual void ForceSave() = 0;
     /// True while the last write of any file has failed; it keeps trying.
     virtual bool IsSaveFailing() const = 0;
+    /// True while the last write of any file has failed for want of room on the disk.
+    virtual bool IsShortOfSpace() const = 0;
 };
 
 }  // namespace Korvane::StorageDomain::Abstraction

@@ -42,9 +42,10 @@ std::string_view RequirePlainName(std::string_view storageName) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(std::string_view dataPath, std::string_view storageName)
+SaveFolder::SaveFolder(std::string_view dataPath, std::string_view storageName, const DataFolderLock* lock)
     : _name(RequirePlainName(storageName)),
-      _root(fmt::format("{}/{}/", dataPath, fmt::format(DATABASE_DIRECTORY_NAME, storageName))) {}
+      _root(fmt::format("{}/{}/", dataPath, fmt::format(DATABASE_DIRECTORY_NAME, storageName))),
+      _lock(lock) {}
 
 bool SaveFolder::Exists() const { return fs::is_directory(_root); }
 
@@ -83,6 +84,7 @@ void SaveFolder::Reject(std::string_view fileName) {
 }
 
 std::string SaveFolder::PrepareToWrite(std::string_view fileName) {
+    if (_lock != nullptr) _lock->RequireInPlace();
     std::string path = PathOf(fileName);
     fs::create_directories(_root);
     // A write replaces the file and its last good copy.

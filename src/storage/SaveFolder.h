@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "storage/DataFolderLock.h"
+
 namespace Korvane::StorageDomain::Core {
 
 /// The folder of one storage. It sees to it that a file which could not be used is never written over.
@@ -12,8 +14,9 @@ public:
     /// The folder's name, from the storage's name.
     static constexpr std::string_view DATABASE_DIRECTORY_NAME = "{0}_Storage";
 
-    /// Throws if the storage name is not a plain folder name, so that it cannot lead outside `dataPath`.
-    SaveFolder(std::string_view dataPath, std::string_view storageName);
+    /// Throws if the storage name is not a plain folder name, so that it cannot lead outside `dataPath`. Given the lock
+    /// of `dataPath`, it writes only while that folder is still the locked one.
+    SaveFolder(std::string_view dataPath, std::string_view storageName, const DataFolderLock* lock = nullptr);
 
     const std::string& Name() const { return _name; }
     /// Ends in "/".
@@ -33,12 +36,13 @@ public:
     /// Moves the file aside, if it is there, empty or not. If it cannot be moved now, `PrepareToWrite` tries again.
     void Reject(std::string_view fileName);
     /// The file's path. Sets aside a folder where its last good copy goes, and says so. Throws if the folder cannot be
-    /// made, or a rejected file or a folder is still in the way.
+    /// made, or a rejected file or a folder is still in the way, or if another folder has taken the locked one's place.
     std::string PrepareToWrite(std::string_view fileName);
 
 private:
     std::string _name;
     std::string _root;
+    const DataFolderLock* _lock;
     std::set<std::string> _rejectedInPlace;
 };
 

@@ -1,7 +1,6 @@
 #include "storage/StorageSystem.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
@@ -24,7 +23,7 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
     : _fileHandler(&fileHandler),
       _storageConfig(&storageConfig),
       _lock(storageConfig.StorageDataPath()),
-      _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName()) {
+      _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName(), &_lock) {
     // A folder that cannot be made is no reason not to play: each save tries again.
     Log::Guard([this] { _folder.Create(_lock.IsHeld()); });
     FindRecords();
@@ -165,8 +164,11 @@ std::string StorageSystem::GenerateDatabaseFilePath() const { return _folder.Pat
 
 Task<std::optional<StorageDatabase>> StorageSystem::ReadDatabaseFiles() const {
     return Engine::Jobs::Run([path = GenerateDatabaseFilePath()]() -> std::optional<StorageDatabase> {
-        if (!std::filesystem::exists(path)) return std::nullopt;
-        const std::string bytes = Engine::Files::Read(path);
+        // A link that leads nowhere is there too, and is refused with anything else that is not a file of values.
+        if (std::error_code unknown; !std::filesystem::exists(std::filesystem::symlink_status(path, unknown))) {
+            return std::nullopt;
+        }
+        const std::string bytes = Engine::Files::ReadRegular(path, MAX_DATABASE_BYTES);
         if (bytes.empty()) return std::nullopt;
         return StorageDatabase::Parse(bytes);
     });
@@ -189,11 +191,16 @@ void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& 
         // Without a copy, the file has never been written, unless it was lost with the copy.
         if (!IsThere(name)) ReportNewest(name, "", false);
         // A missing one reads as an empty one, so it does not matter here if it cannot be made.
-        const std::ofstream created(_folder.PathOf(name), std::ios::app);
+        try {
+            Engine::Files::AppendRegular(_folder.PathOf(name), "", MAX_DATABASE_BYTES);
+        } catch (const std::exception&) {
+        }
         return;
     }
-    std::optional<StorageDatabase> kept = ReadLastGoodCopy(
-        previous, [&] { return std::optional(StorageDatabase::Parse(Engine::Files::Read(_folder.PathOf(previous)))); });
+    std::optional<StorageDatabase> kept = ReadLastGoodCopy(previous, [&] {
+        return std::optional(
+            StorageDatabase::Parse(Engine::Files::ReadRegular(_folder.PathOf(previous), MAX_DATABASE_BYTES)));
+    });
     ReportNewest(name, problem.value_or("it is empty"), kept.has_value());
     if (!kept) return;
     _databaseTable = std::move(*kept);
@@ -249,9 +256,15 @@ bool StorageSystem::Attempt(std::string_view fileName, const std::function<void(
     try {
         operation();
         _failingFiles.erase(std::string(fileName));
+        _filesShortOfSpace.erase(std::string(fileName));
         return true;
     } catch (const std::exception& error) {
         _failingFiles.emplace(fileName);
+        if (IsWantOfSpace(error)) {
+            _filesShortOfSpace.emplace(fileName);
+        } else {
+            _filesShortOfSpace.erase(std::string(fileName));
+        }
         const std::string text = SaveErrorText(error);
         Log::Guard([&] { _logErrorListener(text); });
         return false;
@@ -260,6 +273,7 @@ bool StorageSystem::Attempt(std::string_view fileName, const std::function<void(
 
 void StorageSystem::DeletePersistStorage(const std::string& storageName) {
     // The folder's own check refuses a name that leads anywhere else.
+    _lock.RequireInPlace();
     SaveFolder(_storageConfig->StorageDataPath(), storageName).Delete();
 }
 
@@ -287,7 +301,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (name == _folder.Name()) return false;
 
     _handOvers.FinishAll();
-    SaveFolder next(_storageConfig->StorageDataPath(), name);
+    SaveFolder next(_storageConfig->StorageDataPath(), name, &_lock);
     if (next.Exists()) {
         ForceSave();  // What has changed belongs to the storage that is being left.
         _folder = std::move(next);

@@ -23,6 +23,8 @@ namespace Korvane::StorageDomain::Core {
 class StorageSystem final : public Object, public Abstraction::IStorage, public Abstraction::IStorageOperation {
 public:
     static constexpr std::string_view DATABASE_FILE_NAME = "DatabaseFile.bin";
+    /// The most that the values' file may hold. The game keeps no values in it, so that it stays empty.
+    static constexpr std::size_t MAX_DATABASE_BYTES = 16 << 20;
 
     static void Describe(TypeBuilder<StorageSystem>& type);
 
@@ -39,6 +41,7 @@ public:
     void StorageUpdate(float deltaTime) override;
     void ForceSave() override;
     bool IsSaveFailing() const override { return !_failingFiles.empty(); }
+    bool IsShortOfSpace() const override { return !_filesShortOfSpace.empty(); }
 
 private:
     using IStorageItem = Abstraction::IStorageItem;
@@ -107,7 +110,8 @@ private:
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
     bool _isDataChange = false;
     bool _hasDatabaseFailedInPass = false;
-    std::set<std::string, std::less<>> _failingFiles;  ///< Those whose last write failed.
+    std::set<std::string, std::less<>> _failingFiles;       ///< Those whose last write failed.
+    std::set<std::string, std::less<>> _filesShortOfSpace;  ///< Those whose last write failed for want of room.
 };
 
 }  // namespace Korvane::StorageDomain::Core

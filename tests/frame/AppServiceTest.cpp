@@ -1,3 +1,4 @@
+#include "engine/platform/AnalyticsSdks.h"
 #include "frame/app/AppService.h"
 #include "frame/events/EventSystem.h"
 #include "frame/tasks/TaskSystem.h"
@@ -18,6 +19,7 @@ struct Storage final : Korvane::StorageDomain::Abstraction::IStorageOperation {
     void StorageUpdate(float) override {}
     void ForceSave() override { isFailing = isDiskFull; }
     bool IsSaveFailing() const override { return isFailing; }
+    bool IsShortOfSpace() const override { return isFailing && isDiskFull; }
 
     Korvane::StorageDomain::Abstraction::ErrorSignal errors;
     bool isDiskFull = false;
@@ -60,6 +62,8 @@ TEST_F(AppServiceTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain
     Frames(3);
     EXPECT_THAT(toasts.shown, IsEmpty()) << "before there are toasts, there is no one to tell";
 
+    EXPECT_TRUE(Engine::AnalyticsJournal::Get().IsGivingWay()) << "the saves need the room";
+
     services.toasts = &toasts;
     Frames(1);
     BroadcastEvent(&events, EEventType::OnApplicationStateChange, false);
@@ -69,7 +73,9 @@ TEST_F(AppServiceTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain
     storage.isDiskFull = false;
     BroadcastEvent(&events, EEventType::OnApplicationStateChange, false);
     Frames(3);
+    EXPECT_FALSE(Engine::AnalyticsJournal::Get().IsGivingWay());
     EXPECT_THAT(toasts.shown, ElementsAre(AppService::SAVE_FAILING_TEXT, AppService::SAVE_WORKING_TEXT));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("analytics.jsonl is emptied")));
 
     storage.errors("Progress was not saved: a reason");
     EXPECT_THAT(TakeErrors(), ElementsAre("Progress was not saved: a reason"));

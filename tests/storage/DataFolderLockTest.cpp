@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,11 @@ TEST_F(DataFolderLockTest, ASecondGameIsRefusedWhateverBecomesOfTheLockFile) {
              fs::remove(file);
              fs::create_symlink("nowhere", file);
          }},
+        {"a named pipe",
+         [&] {
+             fs::remove(file);
+             ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+         }},
     };
     for (const auto& [trouble, make] : troubles) {
         const pid_t holder = HoldInAnotherProcess();
@@ -99,6 +105,14 @@ TEST_F(DataFolderLockTest, ASecondGameIsRefusedWhateverBecomesOfTheLockFile) {
             EXPECT_EQ(TryInAnotherProcess(), 1) << trouble;
         }
         EXPECT_EQ(TryInAnotherProcess(), 0) << trouble;
+        // What is not a lock file is kept aside, and one takes its place.
+        if (std::string_view(trouble) != "removed") {
+            EXPECT_THAT(TakeErrors(),
+                        testing::ElementsAre(testing::HasSubstr("Instance.lock cannot be used, and is kept "
+                                                                "aside as")))
+                << trouble;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << trouble;
+        }
         fs::remove(file);
     }
 }

@@ -108,6 +108,13 @@ void Application::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) Log::Guard([&] { FocusChanged(hasFocus); });
 }
 
+void Application::RequireDataFolder() const {
+    if (!_dataFolderLocked || Files::IdentityOf(DataFolder()) == _dataFolderLocked) return;
+    throw DataFolderReplacedError(DataFolder().string() +
+                                  " has been replaced by another folder since this game locked it, so nothing more is "
+                                  "written there");
+}
+
 void Application::RunFrame(float seconds) {
     Time::State& time = Time::_state;
     ++time.frame;

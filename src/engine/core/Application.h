@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Signal.h"
 
 namespace Engine {
@@ -43,6 +46,12 @@ public:
 
     /// The last moment at which every other subsystem and every service is still there.
     virtual void Shutdown() {}
+};
+
+/// Another folder has taken the data folder's place since the game locked it: what is there now is not this game's.
+class DataFolderReplacedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 struct ApplicationSettings {
@@ -103,6 +112,12 @@ public:
 
     const std::filesystem::path& ContentFolder() const { return _settings.contentFolder; }
     const std::filesystem::path& DataFolder() const { return _settings.dataFolder; }
+    /// Keeps to the data folder that the game has locked, which has that identity: another that takes its place later
+    /// is another game's.
+    void KeepDataFolder(Files::Identity locked) { _dataFolderLocked = locked; }
+    /// Throws `DataFolderReplacedError` if another folder is at the data folder's path than the one that the game
+    /// locked. Every file of the data folder asks this before it is written.
+    void RequireDataFolder() const;
 
     Signal<bool> FocusChanged;
     Signal<> Quitting;
@@ -117,6 +132,7 @@ private:
     void RunPhase(Phase phase);
 
     ApplicationSettings _settings;
+    std::optional<Files::Identity> _dataFolderLocked;  ///< None while it is not known to be locked.
     std::vector<std::unique_ptr<Subsystem>> _systems;
     std::vector<std::shared_ptr<void>> _kept;
     std::array<std::vector<Action<>>, static_cast<int>(Phase::Destruction) + 1> _schedule;

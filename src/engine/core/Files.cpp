@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace Engine::Files {
 
 namespace {
@@ -101,7 +103,8 @@ bool CopyToTemporary(const std::filesystem::path& path, const std::filesystem::p
                      std::filesystem::path& copy) {
     std::string bytes;
     try {
-        bytes = Descriptor(path, O_RDONLY).ReadAll();
+        // It has been seen to be a regular file; something else swapped in since is neither followed nor waited on.
+        bytes = Descriptor(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK).ReadAll();
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return false;
         throw;
@@ -127,7 +130,7 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
         if (code == EPERM || code == EOPNOTSUPP || code == EXDEV || code == ENOSYS) {
             // A file system without hard links keeps a copy instead.
             std::error_code unknown;
-            const auto status = std::filesystem::status(path, unknown);
+            const auto status = std::filesystem::symlink_status(path, unknown);
             if (status.type() == std::filesystem::file_type::not_found) return;
             if (status.type() == std::filesystem::file_type::regular) {
                 if (!CopyToTemporary(path, previous, copy)) return;
@@ -160,24 +163,34 @@ const char* KindOf(mode_t mode) {
     return "not a regular file";
 }
 
-}  // namespace
-
-std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::optional<Descriptor> file;
+/// Opens the regular file at `path` itself into `file`, with `flags`. Opening a pipe this way returns at once, and a
+/// link is not followed.
+void OpenRegular(const std::filesystem::path& path, int flags, std::optional<Descriptor>& file) {
     try {
-        // Opening a pipe this way returns at once, and a link is not followed.
-        file.emplace(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        file.emplace(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::too_many_symbolic_link_levels) {
             throw NotARegularFileError(path.string() + " is a link");
         }
+        // A socket, or a pipe that nobody reads when it is opened for writing.
         if (error.code() == std::errc::no_such_device_or_address) {
-            throw NotARegularFileError(path.string() + " is a socket");
+            struct stat status {};
+            const mode_t mode = ::lstat(path.c_str(), &status) == 0 ? status.st_mode : S_IFSOCK;
+            throw NotARegularFileError(path.string() + " is " + KindOf(mode));
         }
+        if (error.code() == std::errc::is_a_directory) throw NotARegularFileError(path.string() + " is a folder");
         throw;
     }
     const struct stat status = file->Status();
     if (!S_ISREG(status.st_mode)) throw NotARegularFileError(path.string() + " is " + KindOf(status.st_mode));
+}
+
+}  // namespace
+
+std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::optional<Descriptor> file;
+    OpenRegular(path, O_RDONLY, file);
+    const struct stat status = file->Status();
     const auto tooLarge = [&](std::uintmax_t size) {
         return NotARegularFileError(path.string() + " holds " + std::to_string(size) + " bytes, more than the " +
                                     std::to_string(maxBytes) + " that it may");
@@ -186,6 +199,15 @@ std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes)
     std::string bytes = file->ReadAll(maxBytes);
     if (bytes.size() > maxBytes) throw tooLarge(bytes.size());
     return bytes;
+}
+
+bool AppendRegular(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t maxBytes) {
+    std::optional<Descriptor> file;
+    OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, file);
+    const auto size = static_cast<std::uintmax_t>(file->Status().st_size);
+    if (size > maxBytes || bytes.size() > maxBytes - size) return false;
+    file->WriteAll(bytes);
+    return true;
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous) {
@@ -222,6 +244,32 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
     for (int number = 2; std::filesystem::exists(free); ++number) free = rejected + "." + std::to_string(number);
     std::filesystem::rename(path, free);
     return free;
+}
+
+void KeepAside(const std::filesystem::path& path, std::string_view problem) {
+    try {
+        const std::filesystem::path moved = MoveAside(path);
+        Log::Error("{} cannot be used, and is kept aside as {}: {}", path.string(), moved.string(), problem);
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be used, and cannot be moved aside ({}): {}", path.string(), error.what(), problem);
+    }
+}
+
+std::optional<Identity> IdentityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+std::optional<Identity> IdentityOf(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+bool IsMissing(const std::filesystem::path& path) {
+    std::error_code unknown;
+    return !std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
 }
 
 }  // namespace Engine::Files

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ public:
 /// (`std::errc::no_such_file_or_directory` if nothing is there).
 std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes);
 
+/// Appends `bytes` to the regular file at `path` itself, and makes it if nothing is there: never through a link and
+/// never waiting on a pipe or a device. Writes nothing, and answers false, if the file would then hold more than
+/// `maxBytes`. Throws `NotARegularFileError` for anything else at the path, and `std::system_error` if it cannot be
+/// written. Appending nothing makes an empty file.
+bool AppendRegular(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t maxBytes);
+
 /// Replaces the file so that a crash or a failure at any moment leaves it wholly old or wholly new:
 /// writes a new temporary file beside it, syncs it, renames it over `path` and syncs the folder.
 /// The temporary file has a name that nothing has, so that no link or file planted there is followed or reused.
@@ -40,5 +48,25 @@ void RequireFolderOf(const std::filesystem::path& path);
 /// Keeps a damaged file out of harm's way as "<path>.rejected", or ".rejected.2" and so on if that is taken. Returns
 /// where it is now.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+/// Keeps a file that cannot be used aside, as `MoveAside` does, and logs the `problem` with where the file is now, or
+/// why it could not be moved. Never throws.
+void KeepAside(const std::filesystem::path& path, std::string_view problem);
+
+/// Which file or folder a path leads to: another one put in its place has another identity.
+struct Identity {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+/// What the path leads to, through links, as a folder may be reached by one; none if nothing is there or it cannot be
+/// examined.
+std::optional<Identity> IdentityOf(const std::filesystem::path& path);
+/// What an open descriptor leads to; none if it cannot be examined.
+std::optional<Identity> IdentityOf(int descriptor);
+
+/// Whether nothing at all is at the path, not even a link that leads nowhere.
+bool IsMissing(const std::filesystem::path& path);
 
 }  // namespace Engine::Files

@@ -5,6 +5,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 
@@ -39,21 +40,48 @@ void AnalyticsJournal::Append(std::string_view service, std::string_view kind, c
     Write(json.Result() + '\n');
 }
 
+void AnalyticsJournal::GiveWayToSaves(bool isSavingShortOfSpace) {
+    if (std::exchange(_isGivingWay, isSavingShortOfSpace) || !isSavingShortOfSpace) return;
+    const std::filesystem::path& folder = Application::Current().DataFolder();
+    std::error_code unremoved;
+    for (const std::string_view name : {ROTATED_FILE_NAME, FILE_NAME})
+        std::filesystem::remove(folder / name, unremoved);
+    Log::Warning("{} is emptied, and written to again only once the saves have room: they come first",
+                 (folder / FILE_NAME).string());
+}
+
 void AnalyticsJournal::Write(const std::string& line) {
-    const std::filesystem::path path = Application::Current().DataFolder() / "analytics.jsonl";
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() > MAX_BYTES) {
-        _file.close();
-        std::filesystem::rename(path, path.string() + ".1", error);
+    if (_isGivingWay) return;
+    const std::filesystem::path folder = Application::Current().DataFolder();
+    const std::filesystem::path path = folder / FILE_NAME;
+    try {
+        Application::Current().RequireDataFolder();
+        std::filesystem::create_directories(folder);
+        if (std::filesystem::space(folder).available < ROOM_FOR_SAVES_BYTES) return;
+        if (AppendInPlace(path, line)) return;
+        Rotate(path, folder / ROTATED_FILE_NAME);
+        // A line longer than a whole file is left out.
+        AppendInPlace(path, line);
+    } catch (const std::exception& error) {
+        if (!std::exchange(_hasFailed, true)) Log::Warning("Cannot write {}: {}", path.string(), error.what());
     }
-    if (!_file.is_open()) {
-        std::filesystem::create_directories(path.parent_path(), error);
-        _file.open(path, std::ios::app);
+}
+
+bool AnalyticsJournal::AppendInPlace(const std::filesystem::path& path, const std::string& line) {
+    try {
+        return Files::AppendRegular(path, line, MAX_BYTES);
+    } catch (const Files::NotARegularFileError& error) {
+        Files::KeepAside(path, error.what());
+        return Files::AppendRegular(path, line, MAX_BYTES);
     }
-    if (_file << line << std::flush) return;
-    _file.close();
-    if (!std::exchange(_hasFailed, true)) Log::Warning("Cannot write {}", path.string());
+}
+
+void AnalyticsJournal::Rotate(const std::filesystem::path& path, const std::filesystem::path& rotated) {
+    // A file replaces a link or a pipe without following it, but not a folder.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(rotated))) {
+        Files::KeepAside(rotated, "it is a folder");
+    }
+    std::filesystem::rename(path, rotated);
 }
 
 void GameAnalyticsSdk::Initialize() {

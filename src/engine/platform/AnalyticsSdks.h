@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,20 +15,39 @@ using AnalyticsValue = std::variant<bool, int, double, std::string>;
 using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// "analytics.jsonl" in the data folder, one event to a line. It is all that the analytics back ends write to: nothing
-/// leaves the machine. A full file becomes "analytics.jsonl.1". If it cannot be written, that is said once.
+/// leaves the machine. A full file becomes "analytics.jsonl.1", in place of the one before, so that the oldest lines go
+/// first and the two never hold more than twice `MAX_BYTES`. Anything at either path that is not a regular file is
+/// kept aside. It writes nothing on a disk with less room than `ROOM_FOR_SAVES_BYTES` left. If it cannot be written,
+/// that is said once.
 class AnalyticsJournal final : public Subsystem {
 public:
+    static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+    static constexpr std::string_view ROTATED_FILE_NAME = "analytics.jsonl.1";
+    /// The most that each of the two files holds: some ten hours of play.
     static constexpr std::uintmax_t MAX_BYTES = 1'000'000;
+    /// The room on the disk that the journal leaves to the saves: with less, it writes nothing.
+    static constexpr std::uintmax_t ROOM_FOR_SAVES_BYTES = 4'000'000;
+
+    static AnalyticsJournal& Get() { return Application::System<AnalyticsJournal>(); }
 
     /// `custom` becomes a nested object, unless it is empty.
     void Append(std::string_view service, std::string_view kind, const AnalyticsFields& fields,
                 const AnalyticsFields& custom = {});
 
+    /// The saves come first: while they fail for want of room on the disk, the journal writes nothing, and it gives
+    /// back the room that it took when they start to fail.
+    void GiveWayToSaves(bool isSavingShortOfSpace);
+    bool IsGivingWay() const { return _isGivingWay; }
+
 private:
     void Write(const std::string& line);
+    /// Appends the line unless the file is full, once anything at its path that is not a regular file is kept aside.
+    static bool AppendInPlace(const std::filesystem::path& path, const std::string& line);
+    /// The full file becomes the rotated one.
+    static void Rotate(const std::filesystem::path& path, const std::filesystem::path& rotated);
 
-    std::ofstream _file;
     bool _hasFailed = false;
+    bool _isGivingWay = false;
 };
 
 /// The calls of the GameAnalytics back end. Events before `Initialize` are dropped.

@@ -34,15 +34,14 @@ void NotificationCenter::Book::Describe(TypeBuilder<Book>& type) {
     type.Field("channels", &Book::channels).Field("scheduled", &Book::scheduled).Field("lastId", &Book::lastId);
 }
 
-NotificationCenter::NotificationCenter() : _file(Application::Current().DataFolder() / "notifications.json") {
+NotificationCenter::NotificationCenter() : _file(Application::Current().DataFolder() / FILE_NAME) {
     // The one phase that also runs while the game is paused.
     Application::Current().Schedule(Phase::Input, {this, &NotificationCenter::Poll});
-    if (std::error_code unreadable; !std::filesystem::exists(_file, unreadable)) return;
+    if (Files::IsMissing(_file)) return;
     try {
-        _book = JsonMapper::FromJson<Book>(Files::Read(_file));
+        _book = JsonMapper::FromJson<Book>(Files::ReadRegular(_file, MAX_FILE_BYTES));
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", _file.string(), error.what());
-        Log::Guard([this] { Files::MoveAside(_file); });
+        Files::KeepAside(_file, error.what());
     }
 }
 
@@ -138,6 +137,7 @@ void NotificationCenter::Show(const Notification& notification) {
 
 void NotificationCenter::SaveChanges() {
     if (!std::exchange(_isChanged, false)) return;
+    Application::Current().RequireDataFolder();
     std::filesystem::create_directories(_file.parent_path());
     Files::WriteAtomically(_file, JsonMapper::ToJson(_book));
 }

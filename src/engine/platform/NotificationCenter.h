@@ -40,6 +40,10 @@ struct Notification {
 /// a registered channel is shown with notify-send, where that exists, while the game runs without the focus.
 class NotificationCenter final : public Subsystem {
 public:
+    static constexpr std::string_view FILE_NAME = "notifications.json";
+    /// The most that the file may hold: a full schedule of the game's notifications takes a few kilobytes.
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
     static NotificationCenter& Get() { return Application::System<NotificationCenter>(); }
 
     NotificationCenter();

@@ -9,12 +9,14 @@
 
 namespace Engine {
 
-Preferences::Preferences() : _file(Application::Current().DataFolder() / "preferences.json") {
+Preferences::Preferences() : _file(Application::Current().DataFolder() / FILE_NAME) {
     Application::Current().Quitting.Add({this, [this] { Log::Guard([this] { Save(); }); }});
-    std::error_code unreadable;
-    if (std::filesystem::exists(_file, unreadable) && !Log::Guard([this] { Load(); })) {
+    if (Files::IsMissing(_file)) return;
+    try {
+        Load();
+    } catch (const std::exception& error) {
         _values.clear();
-        Log::Guard([this] { Files::MoveAside(_file); });
+        Files::KeepAside(_file, error.what());
     }
 }
 
@@ -72,6 +74,7 @@ void Preferences::Save() {
         std::visit([&json]<class T>(const T& held) { Codec<T>::Write(json, held); }, value);
     }
     json.EndObject();
+    Application::Current().RequireDataFolder();
     std::filesystem::create_directories(_file.parent_path());
     Files::WriteAtomically(_file, json.Result());
     _isChanged = false;
@@ -79,7 +82,7 @@ void Preferences::Save() {
 
 void Preferences::Load() {
     ReadContext context(_file.string(), false);
-    const Json document = ParseJson(Files::Read(_file), context.Place);
+    const Json document = ParseJson(Files::ReadRegular(_file, MAX_FILE_BYTES), context.Place);
     JsonReader(document, context).ForEachMember([this](const std::string& key, const JsonReader& json) {
         Value value = json.IsText() ? Value(std::string()) : json.Value().is_number_integer() ? Value(0) : Value(0.0f);
         std::visit([&json]<class T>(T& held) { Codec<T>::Read(json, held); }, value);

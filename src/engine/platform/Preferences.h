@@ -14,6 +14,11 @@ namespace Engine {
 /// value reads as missing. Once the main thread has used it, any thread may.
 class Preferences final : public Subsystem {
 public:
+    static constexpr std::string_view FILE_NAME = "preferences.json";
+    /// The most that the file may hold. The game keeps a few short values in it, but a storage of preferences keeps
+    /// every record there as well.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
+
     static Preferences& Get() { return Application::System<Preferences>(); }
 
     /// A damaged file is reported and moved aside, and the store starts empty.

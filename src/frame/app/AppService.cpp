@@ -1,5 +1,6 @@
 #include "frame/app/AppService.h"
 
+#include "engine/platform/AnalyticsSdks.h"
 #include "engine/platform/Device.h"
 
 namespace Services::Core::App {
@@ -13,6 +14,7 @@ AppService::AppService(IEvent* event, IUpdateTask& updateTask, IStorageOperation
     updateTask.RegisterFixedUpdateTask({this, &AppService::TimerUpdate});
     updateTask.RegisterUpdateTask({this, [this, &storage] {
                                        storage.StorageUpdate(Time::DeltaTime());
+                                       Engine::AnalyticsJournal::Get().GiveWayToSaves(storage.IsShortOfSpace());
                                        TellSaving(storage);
                                    }});
     ListenToEvent(event, EEventType::OnApplicationQuit, Bind(&storage, &IStorageOperation::ForceSave));

@@ -38,6 +38,8 @@ public:
     void StorageUpdate(float deltaTime) override;
     void ForceSave() override;
     bool IsSaveFailing() const override { return !_failingModels.empty(); }
+    /// Its saves go to the preferences, in memory.
+    bool IsShortOfSpace() const override { return false; }
 
 private:
     using IStorageItem = Abstraction::IStorageItem;

@@ -18,10 +18,16 @@ using Engine::Jobs;
 using Loaded = FileHandler::Loaded;
 using Text = std::optional<std::string>;
 
-bool IsThere(const std::string& path) { return !path.empty() && std::filesystem::exists(path); }
+/// Whatever is at the path counts, a link that leads nowhere as well: it is not a record, and is refused as one.
+bool IsThere(const std::string& path) {
+    std::error_code unknown;
+    return !path.empty() && std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
+}
 
-/// Empty for a missing file too.
-std::string ReadRecord(const std::string& path) { return IsThere(path) ? Engine::Files::Read(path) : std::string(); }
+/// Empty for a missing file too. Throws for anything at the path that cannot be a record.
+std::string ReadRecord(const std::string& path) {
+    return IsThere(path) ? Engine::Files::ReadRegular(path, FileHandler::MAX_RECORD_BYTES) : std::string();
+}
 
 bool WriteRecord(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
@@ -76,11 +82,12 @@ Task<bool> FileHandler::SaveDataAsync(Serializable data, Path path, Action<> onD
 
 Text FileHandler::LoadFile(Path path) {
     if (!IsThere(path)) return std::nullopt;
-    return DecodeTextFile(Engine::Files::Read(path));
+    return DecodeTextFile(ReadRecord(path));
 }
 
 Task<Text> FileHandler::LoadFileAsync(Path path) {
-    return Jobs::Run([path] { return path.empty() ? Text() : DecodeTextFile(Engine::Files::Read(path)); });
+    return Jobs::Run(
+        [path] { return path.empty() ? Text() : DecodeTextFile(Engine::Files::ReadRegular(path, MAX_RECORD_BYTES)); });
 }
 
 Task<Loaded> FileHandler::LoadDataAsync(Path path, const TypeInfo& dataType) {

@@ -14,6 +14,10 @@ public:
     using IPersistDataHandler::LoadDataAsync;
     using IPersistDataHandler::LoadEncryptedData;
 
+    /// The most that a record file may hold. The largest that the game writes, a board late in the campaign, is under a
+    /// kilobyte.
+    static constexpr std::size_t MAX_RECORD_BYTES = 16 << 20;
+
     static void Describe(TypeBuilder<FileHandler>& type);
 
     /// Without a cryptography handler it uses the default one.

@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Engine::Files::AppendRegular;
 using Engine::Files::NotARegularFileError;
 using Engine::Files::ReadRegular;
 
@@ -45,6 +46,21 @@ TEST_F(FilesTest, AFileIsReadWholeOrInPlaceUpToItsLimit) {
     }
 }
 
+TEST_F(FilesTest, AReadWithoutALimitTakesTheWholeFile) {
+    const std::string bytes(200'000, 'x');
+    Write("large", bytes);
+    EXPECT_EQ(Engine::Files::Read(PathOf("large")), bytes);
+}
+
+TEST_F(FilesTest, AnAppendMakesTheFileAndNeverTakesItPastItsLimit) {
+    EXPECT_TRUE(AppendRegular(PathOf("made"), "", 0));
+    EXPECT_EQ(ReadRegular(PathOf("made"), 0), "");
+    EXPECT_TRUE(AppendRegular(PathOf("made"), "0123", 6));
+    EXPECT_FALSE(AppendRegular(PathOf("made"), "456", 6));
+    EXPECT_TRUE(AppendRegular(PathOf("made"), "45", 6));
+    EXPECT_EQ(ReadRegular(PathOf("made"), 6), "012345");
+}
+
 // Each of these must be refused at once: a read that waits on a pipe never returns.
 TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowingIt) {
     Write("target", "elsewhere");
@@ -67,8 +83,12 @@ TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowing
         EXPECT_THAT([&] { ReadRegular(PathOf(name), 100); },
                     testing::ThrowsMessage<NotARegularFileError>(testing::HasSubstr(says)))
             << name;
+        EXPECT_THAT([&] { AppendRegular(PathOf(name), "written", 100); },
+                    testing::ThrowsMessage<NotARegularFileError>(testing::HasSubstr(says)))
+            << name;
     }
     EXPECT_FALSE(fs::exists(PathOf("nowhere")));
+    EXPECT_EQ(ReadRegular(PathOf("target"), 100), "elsewhere");
     ::close(listener);
 }
 
