@@ -38,7 +38,9 @@ public:
         std::string bytes;
         std::array<char, 65536> buffer;
         while (bytes.size() <= limit) {
-            const std::size_t wanted = std::min(buffer.size(), limit - bytes.size() + 1);
+            // Without a limit, `limit - size + 1` would wrap round to nothing.
+            const std::size_t room = limit == std::string::npos ? limit : limit - bytes.size() + 1;
+            const std::size_t wanted = std::min(buffer.size(), room);
             const ssize_t count = ::read(_descriptor, buffer.data(), wanted);
             if (count == 0) break;
             if (count > 0) bytes.append(buffer.data(), count);
