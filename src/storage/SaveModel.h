@@ -19,6 +19,12 @@ inline void SaveModel(Abstraction::IPersistDataHandler& handler, const Abstracti
     model.SetAsSaved();
 }
 
+/// The bytes that `SaveModel` would write for the model.
+inline std::string RecordOf(const Abstraction::IPersistDataHandler& handler, const Abstraction::IStorageConfig& config,
+                            const Abstraction::IStorageItem& model) {
+    return handler.RecordOf(model, config.Key(), model.IsEncrypt() ? std::optional(config.IV()) : std::nullopt);
+}
+
 /// All that is known of a failed save: the kind of error, what it says, and the calls that led to where it is told.
 inline std::string SaveErrorText(const std::exception& error) {
     std::string text = fmt::format("Progress was not saved: {}: {}",

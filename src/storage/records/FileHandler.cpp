@@ -25,7 +25,7 @@ std::string ReadRecord(const std::string& path) { return IsThere(path) ? Engine:
 
 bool WriteRecord(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    Engine::Files::WriteAtomically(path, bytes, FileHandler::PreviousOf(path));
+    FileHandler::PutRecord(path, bytes);
     return true;
 }
 
@@ -112,9 +112,22 @@ bool FileHandler::SaveEncryptedData(Serializable data, Encoding encoding, Path p
 
 bool FileHandler::SaveEncryptedStringData(std::string_view data, Encoding encoding, Path path, Bytes key, Bytes iv) {
     if (path.empty()) throw std::invalid_argument("An encrypted record needs a path");
+    return WriteRecord(path, EncryptedRecordOf(data, encoding, key, iv));
+}
+
+std::string FileHandler::EncryptedRecordOf(std::string_view text, Encoding encoding, Bytes key, Bytes iv) const {
     std::ostringstream ciphertext;
-    _cryptoHandler->EncryptStream(Encode(data, encoding), key, iv, ciphertext);
-    return WriteRecord(path, ciphertext.view());
+    _cryptoHandler->EncryptStream(Encode(text, encoding), key, iv, ciphertext);
+    return std::move(ciphertext).str();
+}
+
+std::string FileHandler::RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const {
+    const std::string text = _jsonHandler->Serialize(data);
+    return iv ? EncryptedRecordOf(text, Encoding::Utf8, key, *iv) : HashedRecordOf(text, key);
+}
+
+void FileHandler::PutRecord(Path path, std::string_view bytes) {
+    Engine::Files::WriteAtomically(path, bytes, PreviousOf(path));
 }
 
 Loaded FileHandler::LoadEncryptedFile(Encoding encoding, Path path, Bytes key, Bytes iv,
@@ -140,7 +153,11 @@ void FileHandler::DeleteData(Path path) {
 }
 
 bool FileHandler::SaveHashedRecord(std::string_view text, Path path, Bytes key) const {
-    return !path.empty() && WriteRecord(path, Record::WriteHashed({_cryptoHandler->HashInput(text, key), text}));
+    return !path.empty() && WriteRecord(path, HashedRecordOf(text, key));
+}
+
+std::string FileHandler::HashedRecordOf(std::string_view text, Bytes key) const {
+    return Record::WriteHashed({_cryptoHandler->HashInput(text, key), text});
 }
 
 Loaded FileHandler::Deserialize(const Text& text, const TypeInfo& dataType) const {
