@@ -147,11 +147,19 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
         _files.SaveData(note, PathOf("scratch"), KEY);
         return Files::Read(PathOf("scratch"));
     };
+    // Records whose hash is good, of another kind than a note: the hash does not bind a record to its file.
+    const auto recordOfText = [this](const std::string& json) {
+        _files.SaveStringData(json, PathOf("scratch"), KEY);
+        return Files::Read(PathOf("scratch"));
+    };
     const std::map<std::string, std::optional<std::string>> kinds{
         {"missing", std::nullopt},
         {"empty", ""},
         {"cut", recordOf("it").substr(0, 40)},
         {"edited", recordOf("it").replace(50, 1, "X")},
+        {"another's", recordOfText(R"({"_totalProgress":30,"_progressPoint":2})")},
+        {"no field", recordOfText("{}")},
+        {"mistyped", recordOfText(R"({"text":5})")},
     };
     struct Case {
         const char* newest;
@@ -170,6 +178,10 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
              {"missing", "good", "previous", 0},
              {"cut", "edited", "fresh", 2},
              {"empty", "empty", "fresh", 2},
+             {"another's", "good", "previous", 1},
+             {"no field", "good", "previous", 1},
+             {"mistyped", "good", "previous", 1},
+             {"another's", "another's", "fresh", 2},
          }) {
         std::filesystem::remove_all(PathOf(""));
         std::filesystem::create_directories(PathOf(""));
@@ -198,6 +210,15 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
                 }
             }
         }
+    }
+}
+
+TEST_F(StorageSystemTest, ARecordOfItsKindIsReadWithFieldsThatItLacksOrDoesNotKnow) {
+    for (const char* json : {R"({"text":"older"})", R"({"text":"newer","added later":[1]})"}) {
+        _files.SaveStringData(json, PathOf("a"), KEY);
+        Reopen();
+        EXPECT_THAT(Load("a").text, testing::AnyOf("older", "newer"));
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << json;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "storage/records/FileHandler.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
+#include "engine/core/JsonReader.h"
 #include "storage/records/CryptographyHandlers.h"
 #include "storage/records/Record.h"
 
@@ -27,6 +29,19 @@ bool WriteRecord(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
     FileHandler::PutRecord(path, bytes);
     return true;
+}
+
+/// The hash does not bind a record to its file, so a copy of another model's record passes it. A record that names none
+/// of the model's fields is of another kind; one that names only some of them may be older than a field, and is read.
+void RequireKind(std::string_view text, const TypeInfo& dataType) {
+    if (dataType.Fields.empty()) return;
+    const Engine::Json document = Engine::ParseJson(text, dataType.Name);
+    if (!document.is_object()) return;  // the mapper says what is wrong with it
+    for (const auto& field : dataType.Fields) {
+        if (document.contains(field->Name)) return;
+    }
+    throw Engine::ContentError(
+        fmt::format("it names none of the fields of a {}: it is a record of another kind", dataType.Name));
 }
 
 }  // namespace
@@ -161,7 +176,9 @@ std::string FileHandler::HashedRecordOf(std::string_view text, Bytes key) const 
 }
 
 Loaded FileHandler::Deserialize(const Text& text, const TypeInfo& dataType) const {
-    return text ? _jsonHandler->Deserialize(*text, dataType) : nullptr;
+    if (!text) return nullptr;
+    RequireKind(*text, dataType);
+    return _jsonHandler->Deserialize(*text, dataType);
 }
 
 Task<bool> FileHandler::SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save,
