@@ -284,8 +284,10 @@ void StorageSystem::FinishInterruptedSave() {
                        error.what());
         }
     }
+    // One that could not be put in place is named above; the journal stays for the next start.
+    if (!isWhole) return;
     Log::Info("The save that was cut short is finished from {}", path);
-    if (isWhole) _isJournalOpen = !Log::Guard([this] { RemoveJournal(); });
+    _isJournalOpen = !Log::Guard([this] { RemoveJournal(); });
 }
 
 void StorageSystem::PutInPlace(const SaveJournal::Entry& entry) {
