@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "storage/SaveJournal.h"
 #include "storage/records/FileHandler.h"
 
 namespace Korvane::StorageDomain::Core {
@@ -14,8 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void MoveAsideIfThere(const fs::path& path) {
-    if (exists(symlink_status(path))) Engine::Files::MoveAside(path);
+std::optional<fs::path> MoveAsideIfThere(const fs::path& path) {
+    if (!exists(symlink_status(path))) return std::nullopt;
+    return Engine::Files::MoveAside(path);
 }
 
 /// A file cannot replace a folder, so a folder where the last good copy of a record goes would stop every save of that
@@ -67,19 +69,20 @@ std::set<std::string, std::less<>> SaveFolder::Records() const {
         std::string name = entry->path().filename().string();
         std::error_code unknown;
         if (!entry->is_regular_file(unknown) || Engine::Files::IsTemporary(name)) continue;
-        if (name.find(".rejected") != std::string::npos) continue;
+        if (name.find(".rejected") != std::string::npos || name == SaveJournal::FILE_NAME) continue;
         if (name.ends_with(copy)) name.resize(name.size() - copy.size());
         records.insert(std::move(name));
     }
     return records;
 }
 
-void SaveFolder::Reject(std::string_view fileName) {
+std::optional<fs::path> SaveFolder::Reject(std::string_view fileName) {
     const std::string path = PathOf(fileName);
     try {
-        MoveAsideIfThere(path);
+        return MoveAsideIfThere(path);
     } catch (const std::system_error&) {
         _rejectedInPlace.insert(path);
+        return std::nullopt;
     }
 }
 

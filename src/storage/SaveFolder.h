@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,12 +31,13 @@ public:
     void Create(bool isOnlyWriter) const;
     void Delete() const;
 
-    /// The records that it holds, by name: a last good copy counts for its record. Temporary and rejected files do not
-    /// count. None if it cannot be read.
+    /// The records that it holds, by name: a last good copy counts for its record. Temporary and rejected files, and
+    /// the journal of a save, do not count. None if it cannot be read.
     std::set<std::string, std::less<>> Records() const;
 
-    /// Moves the file aside, if it is there, empty or not. If it cannot be moved now, `PrepareToWrite` tries again.
-    void Reject(std::string_view fileName);
+    /// Moves the file aside, if it is there, empty or not, and says where it is now. If it cannot be moved now, it is
+    /// none: the file stays where it is, and `PrepareToWrite` tries again before anything is written over it.
+    std::optional<std::filesystem::path> Reject(std::string_view fileName);
     /// The file's path. Sets aside a folder where its last good copy goes, and says so. Throws if the folder cannot be
     /// made, or a rejected file or a folder is still in the way, or if another folder has taken the locked one's place.
     std::string PrepareToWrite(std::string_view fileName);

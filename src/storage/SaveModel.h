@@ -22,6 +22,12 @@ inline void SaveModel(Abstraction::IPersistDataHandler& handler, const Abstracti
     model.SetAsSaved();
 }
 
+/// The bytes that `SaveModel` would write for the model.
+inline std::string RecordOf(const Abstraction::IPersistDataHandler& handler, const Abstraction::IStorageConfig& config,
+                            const Abstraction::IStorageItem& model) {
+    return handler.RecordOf(model, config.Key(), model.IsEncrypt() ? std::optional(config.IV()) : std::nullopt);
+}
+
 /// Whether a write failed for want of room on the disk, or of the user's quota there.
 inline bool IsWantOfSpace(const std::exception& error) {
     const auto* failure = dynamic_cast<const std::system_error*>(&error);

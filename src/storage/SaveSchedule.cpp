@@ -1,5 +1,7 @@
 #include "storage/SaveSchedule.h"
 
+#include <algorithm>
+
 namespace Korvane::StorageDomain::Core {
 
 using Abstraction::IStorageItem;
@@ -44,6 +46,27 @@ void SaveSchedule::SaveStorageItemFiles() {
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         if (_filesList[i].model->IsChanged()) _write(*_filesList[i].model);
     }
+}
+
+std::vector<IStorageItem*> SaveSchedule::Due() const {
+    std::vector<IStorageItem*> due;
+    for (const Entry& entry : _filesList) {
+        if (entry.isUnsaved || entry.model->IsChanged()) due.push_back(entry.model);
+    }
+    return due;
+}
+
+void SaveSchedule::MarkUnsaved(const IStorageItem& model) { EntryOf(model).isUnsaved = true; }
+
+void SaveSchedule::MarkSaved(IStorageItem& model) {
+    model.SetAsSaved();
+    EntryOf(model).isUnsaved = false;
+}
+
+SaveSchedule::Entry& SaveSchedule::EntryOf(const IStorageItem& model) {
+    const auto entry = std::ranges::find(_filesList, &model, &Entry::model);
+    if (entry == _filesList.end()) throw std::invalid_argument(model.ModelName() + " is not a model of this storage");
+    return *entry;
 }
 
 bool SaveSchedule::WriteAll() {

@@ -27,13 +27,25 @@ public:
     bool ContinuePass();
     /// Writes every changed model, now.
     void SaveStorageItemFiles();
+    /// Those that are changed, or have not been written since they were read otherwise than from their own file.
+    std::vector<Abstraction::IStorageItem*> Due() const;
+    /// Due until it is next written, changed or not: its file does not hold it.
+    void MarkUnsaved(const Abstraction::IStorageItem& model);
+    /// Its file holds it now.
+    void MarkSaved(Abstraction::IStorageItem& model);
+    /// The next interval begins.
+    void EndPass() { _timeTmp = 0; }
     /// Changed or not. False if any of them failed.
     bool WriteAll();
 
 private:
+    struct Entry;
+    Entry& EntryOf(const Abstraction::IStorageItem& model);
+
     struct Entry {
         Abstraction::IStorageItem* model = nullptr;
         bool hasFailedInPass = false;
+        bool isUnsaved = false;
     };
 
     Writer _write;

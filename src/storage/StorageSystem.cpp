@@ -10,6 +10,16 @@
 
 namespace Korvane::StorageDomain::Core {
 
+namespace {
+
+/// What was done with a file that cannot be used, as the end of "... cannot be read, and ...".
+std::string WhereKept(const std::optional<std::filesystem::path>& kept) {
+    if (kept) return fmt::format("is kept aside as {}", kept->filename().string());
+    return "cannot be moved aside: it is left where it is, and not written over";
+}
+
+}  // namespace
+
 using Abstraction::IPersistDataHandler;
 using Abstraction::IStorageConfig;
 using Abstraction::IStorageItem;
@@ -26,6 +36,7 @@ StorageSystem::StorageSystem(IPersistDataHandler& fileHandler, const IStorageCon
       _folder(storageConfig.StorageDataPath(), storageConfig.PersistStorageName(), &_lock) {
     // A folder that cannot be made is no reason not to play: each save tries again.
     Log::Guard([this] { _folder.Create(_lock.IsHeld()); });
+    FinishInterruptedSave();
     FindRecords();
     const Task<std::optional<StorageDatabase>> read = ReadDatabaseFiles();
     _handOvers.Add(read, [this, read] { InstallDatabase(read); });
@@ -73,16 +84,18 @@ StorageSystem::ModelRead StorageSystem::StartRead(const ModelRequest& request) {
 }
 
 IStorageItem& StorageSystem::FetchLoadingData(const ModelRequest& request, const ModelRead& read) {
-    const std::shared_ptr<Object> found = ReadRecovered(request, read);
+    const auto [found, isOwnFile] = ReadRecovered(request, read);
     IStorageItem& model = _schedule.Add(found ? found : request.type->Create());
     if (!found || model.IsInvalid()) model.Initialization();
+    // Written at the next save, so that a record that is missing has always been lost.
+    if (!isOwnFile) _schedule.MarkUnsaved(model);
     // A collection is told its name by whoever loads it; it is told here, so that it is saved whatever form loaded it.
     if (auto* collection = Cast<Abstraction::IDefaultDataModel>(&model)) collection->SetFileName(request.dataName);
     _loadingTable[request.dataName].model = &model;
     return model;
 }
 
-std::shared_ptr<Object> StorageSystem::ReadRecovered(const ModelRequest& request, const ModelRead& read) {
+StorageSystem::Recovered StorageSystem::ReadRecovered(const ModelRequest& request, const ModelRead& read) {
     std::string problem = "it is empty, or does not match its hash";
     std::shared_ptr<Object> found;
     try {
@@ -90,7 +103,7 @@ std::shared_ptr<Object> StorageSystem::ReadRecovered(const ModelRequest& request
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    if (found) return found;
+    if (found) return {found, true};
 
     const std::string previous = FileHandler::PreviousOf(request.dataName);
     std::shared_ptr<Object> kept = ReadLastGoodCopy(previous, [&] {
@@ -100,7 +113,7 @@ std::shared_ptr<Object> StorageSystem::ReadRecovered(const ModelRequest& request
         return _fileHandler->LoadEncryptedData(Encoding::Utf8, path, key, _storageConfig->IV(), *request.type);
     });
     ReportNewest(request.dataName, problem, kept != nullptr);
-    return kept;
+    return {kept, false};
 }
 
 template <class Read>
@@ -112,17 +125,16 @@ auto StorageSystem::ReadLastGoodCopy(const std::string& previous, const Read& re
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    Log::Error("{} cannot be read, and is kept aside: {}", _folder.PathOf(previous), problem);
-    _folder.Reject(previous);
+    Log::Error("{} cannot be read, and {}: {}", _folder.PathOf(previous), WhereKept(_folder.Reject(previous)), problem);
     return {};
 }
 
 void StorageSystem::ReportNewest(const std::string& fileName, std::string_view problem, bool isLastGoodCopyRead) {
     const std::string path = _folder.PathOf(fileName);
-    const char* outcome = isLastGoodCopyRead ? "its last good copy is read instead" : "it starts afresh";
+    const char* outcome = isLastGoodCopyRead ? "its last good copy is read instead, and written back at the next save"
+                                             : "it starts afresh";
     if (IsThere(fileName)) {
-        Log::Error("{} cannot be read, and is kept aside; {}: {}", path, outcome, problem);
-        _folder.Reject(fileName);
+        Log::Error("{} cannot be read, and {}; {}: {}", path, WhereKept(_folder.Reject(fileName)), outcome, problem);
     } else if (isLastGoodCopyRead) {
         Log::Warning("{} is missing; {}", path, outcome);
     } else if (std::ranges::any_of(_recordsFound, [&](const std::string& record) { return record != fileName; })) {
@@ -208,24 +220,95 @@ void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& 
     _isDataChange = true;
 }
 
+// A pass writes all that is due in one frame, not one record a frame: an action that changes two records, as a purchase
+// changes the price's purse and what it bought, must not be saved half.
 void StorageSystem::StorageUpdate(float deltaTime) {
     if (!_schedule.IsPassDue(deltaTime, _storageConfig->SavingInterval())) return;
+    SavePass();
+    _schedule.EndPass();
+}
 
-    Task<> databaseWrite;
-    if (!_hasDatabaseFailedInPass) {
-        _hasDatabaseFailedInPass = !Attempt(DATABASE_FILE_NAME, [&] { databaseWrite = WriteOnFileAsync(); });
+void StorageSystem::ForceSave() { SavePass(); }
+
+void StorageSystem::SavePass() {
+    std::vector<IStorageItem*> models;
+    std::vector<SaveJournal::Entry> entries;
+    for (IStorageItem* model : _schedule.Due()) {
+        const std::string name = model->ModelName();
+        const bool isMade = Attempt(name, [&] {
+            entries.push_back({name, RecordOf(*_fileHandler, *_storageConfig, *model)});
+        });
+        if (isMade) models.push_back(model);
     }
-    const bool goesOn = _schedule.ContinuePass();
-    if (databaseWrite) _hasDatabaseFailedInPass = !Attempt(DATABASE_FILE_NAME, [&] { databaseWrite.Result(); });
+    if (_isDataChange) entries.push_back({std::string(DATABASE_FILE_NAME), Database().ToText()});
+    if (entries.empty()) return;
 
-    if (_hasDatabaseFailedInPass) _isDataChange = true;
-    if (!goesOn) _hasDatabaseFailedInPass = false;
+    // A single rename is a whole save already, unless an earlier journal waits to be replaced.
+    if (entries.size() > 1 || _isJournalOpen) {
+        const bool isWritten = Attempt(SaveJournal::FILE_NAME, [&] {
+            Engine::Files::WriteAtomically(_folder.PrepareToWrite(SaveJournal::FILE_NAME), SaveJournal::Write(entries));
+        });
+        if (!isWritten) return;
+        _isJournalOpen = true;
+    }
+    bool isWhole = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SaveJournal::Entry& entry = entries[i];
+        const bool isPut = Attempt(
+            entry.fileName, [&] { FileHandler::PutRecord(_folder.PrepareToWrite(entry.fileName), entry.bytes); });
+        isWhole &= isPut;
+        if (!isPut) continue;
+        if (i < models.size()) {
+            _schedule.MarkSaved(*models[i]);
+        } else {
+            _isDataChange = false;
+        }
+    }
+    // While a record fails, the journal stays: a kill before it is written leaves the next start to put it in place.
+    if (isWhole && _isJournalOpen) _isJournalOpen = !Attempt(SaveJournal::FILE_NAME, [this] { RemoveJournal(); });
 }
 
-void StorageSystem::ForceSave() {
-    WriteOnFile();
-    _schedule.SaveStorageItemFiles();
+void StorageSystem::FinishInterruptedSave() {
+    const std::string name(SaveJournal::FILE_NAME);
+    if (!IsThere(name)) return;
+    const std::string path = _folder.PathOf(name);
+    std::vector<SaveJournal::Entry> entries;
+    try {
+        entries = SaveJournal::Read(Engine::Files::ReadRegular(path, SaveJournal::MAX_BYTES));
+    } catch (const std::exception& error) {
+        Log::Error("{} cannot be read, and {}; the records are read as they are: {}", path,
+                   WhereKept(_folder.Reject(name)), error.what());
+        return;
+    }
+    _isJournalOpen = true;
+    bool isWhole = true;
+    for (const SaveJournal::Entry& entry : entries) {
+        try {
+            PutInPlace(entry);
+        } catch (const std::exception& error) {
+            isWhole = false;
+            Log::Error("{} of the save that was cut short cannot be put in place: {}", _folder.PathOf(entry.fileName),
+                       error.what());
+        }
+    }
+    // One that could not be put in place is named above; the journal stays for the next start.
+    if (!isWhole) return;
+    Log::Info("The save that was cut short is finished from {}", path);
+    _isJournalOpen = !Log::Guard([this] { RemoveJournal(); });
 }
+
+void StorageSystem::PutInPlace(const SaveJournal::Entry& entry) {
+    const std::string path = _folder.PrepareToWrite(entry.fileName);
+    try {
+        if (Engine::Files::ReadRegular(path, entry.bytes.size()) == entry.bytes) return;
+    } catch (const std::exception&) {
+        // Missing, larger, or not a file that can be read: it is replaced.
+    }
+    FileHandler::PutRecord(path, entry.bytes);
+}
+
+// The next write of a record syncs the folder, and the removal with it, before that record can be kept.
+void StorageSystem::RemoveJournal() { std::filesystem::remove(_folder.PrepareToWrite(SaveJournal::FILE_NAME)); }
 
 bool StorageSystem::WriteOnFile() {
     if (!_isDataChange) return true;
@@ -249,6 +332,7 @@ std::function<void()> StorageSystem::BeginDatabaseWrite() {
 bool StorageSystem::WriteModel(IStorageItem& model) {
     return Attempt(model.ModelName(), [&] {
         SaveModel(*_fileHandler, *_storageConfig, model, _folder.PrepareToWrite(model.ModelName()));
+        _schedule.MarkSaved(model);
     });
 }
 
@@ -340,12 +424,13 @@ void StorageSystem::ReloadStorageItemFiles() {
     for (std::size_t i = 0; i < reads.size(); ++i) {
         const auto& [request, read] = reads[i];
         IStorageItem& model = *_schedule.Models().at(i);
-        const std::shared_ptr<Object> found = ReadRecovered(request, read);
+        const auto [found, isOwnFile] = ReadRecovered(request, read);
         if (found) {
             request.type->CopyFields(dynamic_cast<const void*>(found.get()), dynamic_cast<void*>(&model), {});
-            model.SetAsSaved();
+            _schedule.MarkSaved(model);
         }
         if (!found || model.IsInvalid()) model.Initialization();
+        if (!isOwnFile) _schedule.MarkUnsaved(model);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "storage/IStorageConfig.h"
 #include "storage/IStorageOperation.h"
 #include "storage/SaveFolder.h"
+#include "storage/SaveJournal.h"
 #include "storage/SaveSchedule.h"
 #include "storage/database/StorageDatabase.h"
 #include "storage/records/IPersistDataHandler.h"
@@ -61,9 +62,14 @@ private:
     IStorageItem& FetchLoadingData(const ModelRequest& request, const ModelRead& read);
     void ReloadStorageItemFiles();
 
+    struct Recovered {
+        std::shared_ptr<Object> model;  ///< Null if neither the record nor its last good copy could be used.
+        bool isOwnFile = false;         ///< Whether it was read from the record itself.
+    };
+
     /// What was read of the newest record; if that cannot be used, what its last good copy holds, or null.
     /// A file that is there but cannot be used is logged and kept aside.
-    std::shared_ptr<Object> ReadRecovered(const ModelRequest& request, const ModelRead& read);
+    Recovered ReadRecovered(const ModelRequest& request, const ModelRead& read);
     /// Nothing if the copy is missing; nothing, after a log line, if it cannot be used.
     template <class Read>
     auto ReadLastGoodCopy(const std::string& previous, const Read& read) -> decltype(read());
@@ -83,6 +89,15 @@ private:
     void InstallDatabase(const Task<std::optional<StorageDatabase>>& read);
     /// Notes the records that the folder holds before this game writes any.
     void FindRecords();
+
+    /// Puts what a save that was cut short had written in its journal in place, before any record is read.
+    void FinishInterruptedSave();
+    /// Puts every record that is due, and the values if they have changed, in place as one save: with more than one,
+    /// the journal holds them all before the first is put in place. A record that fails stays due.
+    void SavePass();
+    /// Skips a record that holds the bytes already, so that what it replaced stays its last good copy.
+    void PutInPlace(const SaveJournal::Entry& entry);
+    void RemoveJournal();
 
     bool WriteModel(IStorageItem& model);
     /// Changed or not. False if any file could not be written.
@@ -109,7 +124,7 @@ private:
 
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
     bool _isDataChange = false;
-    bool _hasDatabaseFailedInPass = false;
+    bool _isJournalOpen = false;  ///< The folder holds a journal whose records may not all be in place.
     std::set<std::string, std::less<>> _failingFiles;       ///< Those whose last write failed.
     std::set<std::string, std::less<>> _filesShortOfSpace;  ///< Those whose last write failed for want of room.
 };

@@ -114,6 +114,62 @@ TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWholly
     }
 }
 
+// As a purchase changes the purse and what it bought, and a merge the board and the experience owed: whatever step of
+// the save is cut short, timed or forced, the next run has all of one change or none of it.
+TEST_F(InterruptedWriteTest, ASaveCutShortAtAnyStepKeepsTheRecordsOfOneChangeTogether) {
+    const auto change = [this](const std::string& text) {
+        for (const char* name : {"purse", "bought", "secret"}) Load(name, name == std::string("secret")).Write(text);
+        _storage->SetValue("key", text);
+    };
+    const auto read = [this] {
+        Open();
+        return std::vector{Load("purse").text, Load("bought").text, Load("secret", true).text,
+                           _storage->GetValue("key", "")};
+    };
+    for (const Fault kind : {Fault::DiskFull, Fault::Killed}) {
+        for (const bool isTimed : {false, true}) {
+            int call = 0;
+            for (bool wasHit = true; wasHit; ++call) {
+                const std::string context = fmt::format("{} {} {}", kind == Fault::Killed, isTimed, call);
+                std::filesystem::remove_all(PathOf(""));
+                Open();
+                change("old");
+                _storage->ForceSave();
+                change("new");
+                const auto save = [&] { isTimed ? _storage->StorageUpdate(16) : _storage->ForceSave(); };
+                fault = kind;
+                callsBeforeFault = call;
+                if (kind == Fault::Killed) {
+                    const pid_t child = fork();
+                    if (child == 0) {
+                        save();
+                        _exit(callsBeforeFault < 0);
+                    }
+                    int status = 0;
+                    waitpid(child, &status, 0);
+                    wasHit = WIFSIGNALED(status);
+                    callsBeforeFault = -1;
+                } else {
+                    save();
+                    wasHit = std::exchange(callsBeforeFault, -1) < 0;
+                }
+                _reports.clear();
+
+                const std::vector<std::string> found = read();
+                EXPECT_THAT(found, testing::Each(found.front())) << context;
+                EXPECT_THAT(found.front(), AnyOf("new", wasHit ? "old" : "new")) << context;
+                EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << context;
+                EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << context;
+                EXPECT_FALSE(std::filesystem::exists(PathOf("save.journal"))) << context << ": it was finished";
+                if (found.front() == "new") {
+                    EXPECT_EQ(SavedText("purse.previous") + SavedText("bought.previous"), "oldold") << context;
+                }
+            }
+            EXPECT_GT(call, 20);
+        }
+    }
+}
+
 TEST_F(InterruptedWriteTest, ANameThatIsTakenIsNeverUsedForATemporaryFile) {
     Open();
     Load("plain").Write("first");
@@ -158,7 +214,8 @@ TEST_F(InterruptedWriteTest, ARejectedFileThatCouldNotBeMovedIsNotWrittenOver) {
     fault = Fault::DiskFull;
     callsBeforeFault = 0;
     Load("a");
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("cannot be moved aside: it is left where it is")));
     SaveWithFault(Fault::DiskFull, 0);
     EXPECT_EQ(Files::Read(PathOf("a")), record);
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <thread>
 
+#include "storage/SaveJournal.h"
 #include "storage/StorageFixture.h"
 #include "storage/data/DefaultDataModel.h"
 
@@ -12,6 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+namespace SaveJournal = Korvane::StorageDomain::Core::SaveJournal;
 
 /// Numbers as a German reader writes them, for the program's streams while it lives.
 class CommaDecimals final {
@@ -145,11 +147,19 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
         _files.SaveData(note, PathOf("scratch"), KEY);
         return Files::Read(PathOf("scratch"));
     };
+    // Records whose hash is good, of another kind than a note: the hash does not bind a record to its file.
+    const auto recordOfText = [this](const std::string& json) {
+        _files.SaveStringData(json, PathOf("scratch"), KEY);
+        return Files::Read(PathOf("scratch"));
+    };
     const std::map<std::string, std::optional<std::string>> kinds{
         {"missing", std::nullopt},
         {"empty", ""},
         {"cut", recordOf("it").substr(0, 40)},
         {"edited", recordOf("it").replace(50, 1, "X")},
+        {"another's", recordOfText(R"({"_totalProgress":30,"_progressPoint":2})")},
+        {"no field", recordOfText("{}")},
+        {"mistyped", recordOfText(R"({"text":5})")},
     };
     struct Case {
         const char* newest;
@@ -168,6 +178,10 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
              {"missing", "good", "previous", 0},
              {"cut", "edited", "fresh", 2},
              {"empty", "empty", "fresh", 2},
+             {"another's", "good", "previous", 1},
+             {"no field", "good", "previous", 1},
+             {"mistyped", "good", "previous", 1},
+             {"another's", "another's", "fresh", 2},
          }) {
         std::filesystem::remove_all(PathOf(""));
         std::filesystem::create_directories(PathOf(""));
@@ -197,6 +211,79 @@ TEST_F(StorageSystemTest, ARecordThatCannotBeReadGivesWayToItsLastGoodCopy) {
             }
         }
     }
+}
+
+TEST_F(StorageSystemTest, ARecordOfItsKindIsReadWithFieldsThatItLacksOrDoesNotKnow) {
+    for (const char* json : {R"({"text":"older"})", R"({"text":"newer","added later":[1]})"}) {
+        _files.SaveStringData(json, PathOf("a"), KEY);
+        Reopen();
+        EXPECT_THAT(Load("a").text, testing::AnyOf("older", "newer"));
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << json;
+    }
+}
+
+// The start finishes a save that a kill cut short, from its journal, before it reads a record.
+TEST_F(StorageSystemTest, AJournalLeftByASaveCutShortIsFinishedAndADamagedOneIsKeptAside) {
+    Note& a = Load("a");
+    Note& b = Load("b");
+    _storage->ForceSave();
+    a.Write("paid");
+    b.Write("bought");
+    _storage->ForceSave();
+    const std::string journal = PathOf(std::string(SaveJournal::FILE_NAME));
+    const std::string record = Files::Read(PathOf("b"));
+    // As a kill leaves it after the first record was put in place: "a" holds its bytes, and "b" the older ones.
+    Files::WriteAtomically(journal, SaveJournal::Write({{"a", Files::Read(PathOf("a"))}, {"b", record}}));
+    Files::WriteAtomically(PathOf("b"), Files::Read(PathOf("b.previous")));
+    Files::WriteAtomically(PathOf("a.previous"), Files::Read(PathOf("b.previous")));
+
+    Reopen();
+    EXPECT_EQ(Load("a").text + Load("b").text, "paidbought");
+    EXPECT_EQ(SavedText("a.previous") + SavedText("b.previous"), "freshfresh") << "a record in place is not rewritten";
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+
+    const std::string whole = SaveJournal::Write({{"a", "x"}, {"b", "y"}});
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 5), std::string(whole).replace(20, 1, "Z"),
+                                       SaveJournal::Write({{"a", "x"}}).replace(15, 1, "/"), std::string()}) {
+        Files::WriteAtomically(journal, damaged);
+        Reopen();
+        EXPECT_EQ(Load("a").text + Load("b").text, "paidbought");
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(journal + " cannot be read, and is kept aside as save.journal.rejected")));
+        EXPECT_EQ(Files::Read(journal + ".rejected"), damaged);
+        std::filesystem::remove(journal + ".rejected");
+    }
+
+    // Nor is a journal a record.
+    std::filesystem::remove_all(PathOf(""));
+    std::filesystem::create_directories(PathOf(""));
+    Files::WriteAtomically(journal, whole);
+    EXPECT_THAT(Korvane::StorageDomain::Core::SaveFolder(_config.path, _config.name).Records(), IsEmpty());
+}
+
+// So that a record that is missing has always been lost, and a second damage to its copy does not lose it.
+TEST_F(StorageSystemTest, AModelNotReadFromItsOwnFileIsWrittenAtTheNextSave) {
+    Note& a = Load("a");
+    a.Write("first");
+    _storage->ForceSave();
+    a.Write("second");
+    Load("quiet").SetAsSaved();  // as a model whose start state is not a change
+    _storage->ForceSave();
+    EXPECT_EQ(SavedText("quiet"), "fresh");
+
+    std::filesystem::remove(PathOf("a"));
+    Reopen();
+    EXPECT_EQ(Load("a").text, "first");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("written back at the next save")));
+    _storage->StorageUpdate(16);
+    EXPECT_EQ(SavedText("a"), "first");
+    std::filesystem::remove(PathOf("a.previous"));
+    Reopen();
+    EXPECT_EQ(Load("a").text + Load("quiet").text, "firstfresh");
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(StorageSystemTest, EachWriteKeepsTheRecordThatItReplaces) {
@@ -340,7 +427,7 @@ TEST_F(StorageSystemTest, AFailedSaveIsToldWithItsKindMessageAndCalls) {
     ASSERT_THAT(_reports, SizeIs(1));
     EXPECT_THAT(_reports[0], testing::StartsWith("Progress was not saved: std.system_error: Cannot keep "));
     EXPECT_THAT(_reports[0], HasSubstr("/a: "));
-    EXPECT_THAT(_reports[0], testing::ContainsRegex("\n  at .*SaveStorageItemFiles\\(\\) in SaveSchedule.cpp:"));
+    EXPECT_THAT(_reports[0], testing::ContainsRegex("\n  at .*SavePass\\(\\) in StorageSystem.cpp:"));
     std::filesystem::remove(block);
 }
 
@@ -361,25 +448,21 @@ TEST_F(StorageSystemTest, ACollectionIsSavedUnderTheNameThatItWasLoadedWith) {
     EXPECT_EQ(load()->DataCount(), 1);
 }
 
-TEST_F(StorageSystemTest, TheTimedSaveWritesOneModelAFrameOnceTheIntervalHasPassed) {
+// All in one frame, so that the records of one change are saved together.
+TEST_F(StorageSystemTest, TheTimedSaveWritesEveryChangedModelInOneFrameOnceTheIntervalHasPassed) {
     Note& a = Load("a");
     Load("b");
     for (int second = 0; second < 15; ++second) _storage->StorageUpdate(1);
     EXPECT_EQ(SavedText("a"), "none");
 
     _storage->StorageUpdate(1);
-    EXPECT_EQ(SavedText("a") + SavedText("b"), "freshnone");
-    _storage->StorageUpdate(0);
-    EXPECT_EQ(SavedText("b"), "fresh");
-    a.Write("in the pass");
-    _storage->StorageUpdate(0);
-    _storage->StorageUpdate(0);
-
+    EXPECT_EQ(SavedText("a") + SavedText("b"), "freshfresh");
     a.Write("after the pass");
-    _storage->StorageUpdate(15);
-    EXPECT_EQ(SavedText("a"), "in the pass");
+    _storage->StorageUpdate(14.5f);
+    EXPECT_EQ(SavedText("a"), "fresh");
     _storage->StorageUpdate(1);
     EXPECT_EQ(SavedText("a"), "after the pass");
+    EXPECT_FALSE(std::filesystem::exists(PathOf(std::string(SaveJournal::FILE_NAME)))) << "once all is in place";
 }
 
 TEST_F(StorageSystemTest, AFileThatFailsIsReportedOnceAPassAndHoldsNoOtherBack) {

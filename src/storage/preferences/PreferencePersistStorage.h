@@ -40,6 +40,9 @@ public:
     Task<Loaded> LoadDataAsync(Path, const TypeInfo&) override { throw NotSupportedError(); }
     Task<Loaded> LoadDataAsync(Path, Bytes, const TypeInfo&) override { throw NotSupportedError(); }
     bool SaveEncryptedStringData(std::string_view, Encoding, Path, Bytes, Bytes) override { throw NotSupportedError(); }
+    std::string RecordOf(Serializable, Bytes, const std::optional<std::string>&) const override {
+        throw NotSupportedError();
+    }
     Task<Loaded> LoadEncrypteDataAsync(Encoding, Path, Bytes, Bytes, const TypeInfo&) override {
         throw NotSupportedError();
     }

@@ -1,10 +1,12 @@
 #include "storage/records/FileHandler.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Files.h"
 #include "engine/core/Jobs.h"
+#include "engine/core/JsonReader.h"
 #include "storage/records/CryptographyHandlers.h"
 #include "storage/records/Record.h"
 
@@ -31,8 +33,21 @@ std::string ReadRecord(const std::string& path) {
 
 bool WriteRecord(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    Engine::Files::WriteAtomically(path, bytes, FileHandler::PreviousOf(path));
+    FileHandler::PutRecord(path, bytes);
     return true;
+}
+
+/// The hash does not bind a record to its file, so a copy of another model's record passes it. A record that names none
+/// of the model's fields is of another kind; one that names only some of them may be older than a field, and is read.
+void RequireKind(std::string_view text, const TypeInfo& dataType) {
+    if (dataType.Fields.empty()) return;
+    const Engine::Json document = Engine::ParseJson(text, dataType.Name);
+    if (!document.is_object()) return;  // the mapper says what is wrong with it
+    for (const auto& field : dataType.Fields) {
+        if (document.contains(field->Name)) return;
+    }
+    throw Engine::ContentError(
+        fmt::format("it names none of the fields of a {}: it is a record of another kind", dataType.Name));
 }
 
 }  // namespace
@@ -119,9 +134,22 @@ bool FileHandler::SaveEncryptedData(Serializable data, Encoding encoding, Path p
 
 bool FileHandler::SaveEncryptedStringData(std::string_view data, Encoding encoding, Path path, Bytes key, Bytes iv) {
     if (path.empty()) throw std::invalid_argument("An encrypted record needs a path");
+    return WriteRecord(path, EncryptedRecordOf(data, encoding, key, iv));
+}
+
+std::string FileHandler::EncryptedRecordOf(std::string_view text, Encoding encoding, Bytes key, Bytes iv) const {
     std::ostringstream ciphertext;
-    _cryptoHandler->EncryptStream(Encode(data, encoding), key, iv, ciphertext);
-    return WriteRecord(path, ciphertext.view());
+    _cryptoHandler->EncryptStream(Encode(text, encoding), key, iv, ciphertext);
+    return std::move(ciphertext).str();
+}
+
+std::string FileHandler::RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const {
+    const std::string text = _jsonHandler->Serialize(data);
+    return iv ? EncryptedRecordOf(text, Encoding::Utf8, key, *iv) : HashedRecordOf(text, key);
+}
+
+void FileHandler::PutRecord(Path path, std::string_view bytes) {
+    Engine::Files::WriteAtomically(path, bytes, PreviousOf(path));
 }
 
 Loaded FileHandler::LoadEncryptedFile(Encoding encoding, Path path, Bytes key, Bytes iv,
@@ -147,11 +175,17 @@ void FileHandler::DeleteData(Path path) {
 }
 
 bool FileHandler::SaveHashedRecord(std::string_view text, Path path, Bytes key) const {
-    return !path.empty() && WriteRecord(path, Record::WriteHashed({_cryptoHandler->HashInput(text, key), text}));
+    return !path.empty() && WriteRecord(path, HashedRecordOf(text, key));
+}
+
+std::string FileHandler::HashedRecordOf(std::string_view text, Bytes key) const {
+    return Record::WriteHashed({_cryptoHandler->HashInput(text, key), text});
 }
 
 Loaded FileHandler::Deserialize(const Text& text, const TypeInfo& dataType) const {
-    return text ? _jsonHandler->Deserialize(*text, dataType) : nullptr;
+    if (!text) return nullptr;
+    RequireKind(*text, dataType);
+    return _jsonHandler->Deserialize(*text, dataType);
 }
 
 Task<bool> FileHandler::SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save,

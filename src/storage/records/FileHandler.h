@@ -46,6 +46,10 @@ public:
     /// Both the record and the one that it replaced.
     void DeleteData(Path path) override;
 
+    std::string RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const override;
+    /// Puts the bytes of a record in place as a write of it does, keeping the one that they replace.
+    static void PutRecord(Path path, std::string_view bytes);
+
     /// The last good copy of a record: the one that its newest write replaced.
     static std::string PreviousOf(Path path) { return path + ".previous"; }
 
@@ -63,6 +67,8 @@ public:
 
 private:
     bool SaveHashedRecord(std::string_view text, Path path, Bytes key) const;
+    std::string HashedRecordOf(std::string_view text, Bytes key) const;
+    std::string EncryptedRecordOf(std::string_view text, Encoding encoding, Bytes key, Bytes iv) const;
     Loaded Deserialize(const std::optional<std::string>& text, const TypeInfo& dataType) const;
     Task<bool> SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save, Action<> onDone) const;
 

@@ -47,6 +47,10 @@ public:
 
     virtual void DeleteData(Path path) = 0;
 
+    /// The bytes that `SaveData` with a key, or `SaveEncryptedData` with an IV, would write for `data`, written
+    /// nowhere: so that several records can be put in place as one.
+    virtual std::string RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const = 0;
+
     /// The reads by type. Their tasks complete on the main thread.
     template <class T>
     std::shared_ptr<T> LoadData(Path path, Bytes key) {
