@@ -38,7 +38,8 @@ public:
         std::string bytes;
         std::array<char, 65536> buffer;
         while (bytes.size() <= limit) {
-            const std::size_t wanted = std::min(buffer.size(), limit - bytes.size() + 1);
+            // The one byte more is added last: without a limit, it would wrap the room around to none.
+            const std::size_t wanted = std::min(buffer.size() - 1, limit - bytes.size()) + 1;
             const ssize_t count = ::read(_descriptor, buffer.data(), wanted);
             if (count == 0) break;
             if (count > 0) bytes.append(buffer.data(), count);
