@@ -172,7 +172,7 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         {"data/enemies/Aphid.json", R"("ID": "aphid")", R"("ID": "")",
          "data/enemies/Aphid.json: ID: expected a text that is not empty"},
         {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 0)",
-         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number of at least 1"},
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number from 1 to 1000"},
         {"data/enemies/Aphid.json", R"("MaxHealth": 20)", R"("MaxHealth": 0)",
          "data/enemies/Aphid.json: MaxHealth: expected a number from 1 to 10000000"},
         {"data/MissionDataCollection.json", R"("RewardCount": 5)", R"("RewardCount": -5)",
@@ -190,6 +190,31 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         {"data/MissionDataCollection.json", R"({"type": "KillEnemiesMission", "MissionTitle": "Hunt an aphid")",
          R"({"MissionTitle": "Hunt an aphid")",
          R"(data/MissionDataCollection.json: _collection[1]: "type" is missing)"},
+
+        // Used to pay the buyer, to make the swarm's vectors infinite, or to be counted for ever.
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("CurrencyAmount": 5})", R"("CurrencyAmount": -50})",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: UpgradeInfo[0].CurrencyAmount: expected a "
+         "number of at least 0"},
+        {"data/progression/AntEggUpgradeCost.json", "[15,", "[-15,",
+         "data/progression/AntEggUpgradeCost.json: Cost[0]: expected a number of at least 0, found -15"},
+        {"data/progression/GridsDataCollection.json", R"("Cost": 5,)", R"("Cost": -5,)",
+         "data/progression/GridsDataCollection.json: _collection[4]: Cost: expected a number of at least 0"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("UpgradeStatValue": 2, "NeededLevel": 2)",
+         R"("UpgradeStatValue": 3e38, "NeededLevel": 2)",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: UpgradeInfo[1].UpgradeStatValue: "
+         "expected a number from 0 to 1000"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("BaseValue": 5,)", R"("BaseValue": -10,)",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: BaseValue: expected a number from 0 to "
+         "1000"},
+        {"data/progression/ProgressDataConfig.json", R"("progressNeeded": 30,)", R"("progressNeeded": 2000000000,)",
+         "data/progression/ProgressDataConfig.json: _levelValues[0].progressNeeded: expected a number from 1 to "
+         "1000000"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 2147483647)",
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number from 1 to 1000"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 3,)", R"("TargetCount": 3, "TargetCount": 100000,)",
+         R"(data/MissionDataCollection.json: _collection[3]: "TargetCount" is written twice; only one may be)"},
+        {"resources/UIMainConfig.json", R"("_popupTemplateCount": 0)", R"("_popupTemplateCount": 2147483647)",
+         "resources/UIMainConfig.json: _popupTemplateCount: expected a number from 0 to 100"},
     };
     for (const auto& [file, shipped, edited, reason] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", file, edited));
@@ -288,8 +313,9 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
                              "GetResourceMission", "KillEnemiesMission", "MergeLevelUpMission", "ReachLevelMission",
                              "SwarmMergeCountMission", "UpgradeStatMission"}) {
         check(fmt::format(R"({{"type": "{}", "TargetCount": 0}})", kind),
-              "TargetCount: expected a number of at least 1, found 0");
-        check(fmt::format(R"({{"type": "{}"}})", kind), R"("TargetCount" is missing: expected a number of at least 1)");
+              "TargetCount: expected a number from 1 to 1000, found 0");
+        check(fmt::format(R"({{"type": "{}"}})", kind),
+              R"("TargetCount" is missing: expected a number from 1 to 1000)");
         check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": -1}}}})", kind),
               "_rewardInfo.RewardCount: expected a number of at least 0, found -1");
         check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": 0}}}})", kind), "");

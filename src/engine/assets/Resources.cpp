@@ -89,7 +89,7 @@ Ref<Object> Resources::Import(const std::string& file, std::string bytes, const 
     }
     if (path.extension() != ".json") return nullptr;
 
-    const Json written = ParseJson(bytes, file);
+    const Json written = ParseJson(bytes, file, true);
     ReadContext context(file, true);
     Json document = ContentDocument::Unfold(JsonReader(written, context));
     if (!written.contains("name")) document["name"] = path.stem().string();

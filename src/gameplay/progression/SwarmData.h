@@ -26,6 +26,7 @@ struct SwarmData final : Asset {
 
 struct AntEggUpgradeCost final : Asset {
     static void Describe(TypeBuilder<AntEggUpgradeCost>& type);
+    void OnLoaded() override;
 
     std::vector<int> Cost;  ///< In DNA; the first raises the egg level from 1 to 2.
 };
