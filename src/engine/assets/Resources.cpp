@@ -27,6 +27,13 @@ public:
 
 }  // namespace
 
+std::string Resources::FileOf(const Object& loaded) {
+    for (const auto& [file, known] : Get()._byFile) {
+        if (known.Get() == &loaded) return file;
+    }
+    return {};
+}
+
 void Resources::Release(const Asset& asset) {
     std::erase_if(Get()._assets, [&asset](const auto& owned) { return owned.get() == &asset; });
 }
