@@ -20,6 +20,7 @@
 #include "services/engagement/EngagementSystem.h"
 #include "services/notifications/NotificationService.h"
 #include "services/vibration/VibrationService.h"
+#include "startup/ContentCheck.h"
 #include "startup/MainConfiguration.h"
 #include "startup/levels/LevelFactory.h"
 #include "startup/levels/LevelManager.h"
@@ -64,6 +65,8 @@ void ServiceRegistrations::RegisterAll(ServiceCollection& services) {
     services.AddSingleton<IVariableDatabase, ResourceSystem>(&ResourceSystem::WaitForLoading);
     services.AddSingleton<IContentDatabase, ResourceSystem>();
     services.AddSingleton<ISpriteDatabase, ResourceSystem>();
+    // Before any service reads the content that it follows.
+    services.AddSingleton<ContentCheck>();
     services.AddSingleton<IStorageSerializationHandler, Handlers::Json::DefaultJsonHandler>();
     services.AddSingleton<IStorage, StorageSystem>(&StorageSystem::WaitForLoading);
     services.AddSingleton<IStorageConfig, MainConfiguration>();

@@ -100,11 +100,12 @@ TEST_F(MissionTest, AnUpgradeMissionCountsAtOnceWhatTheRankOrTheTopLevelLeavesOu
     // At rank 1 the followers can buy two levels, the third waits for rank 5; the leader's speed has one level.
     WriteContent("data/progression/FollowerUpgradeDataCollection.json", R"({"type": "DataCollection", "_collection": [
         {"type": "SwarmUpgradeData", "swarmType": "Follower", "UpgradeType": "Damage", "UpgradeInfo": [
-            {"CurrencyAmount": 1, "NeededLevel": 1}, {"CurrencyAmount": 1, "NeededLevel": 1},
-            {"CurrencyAmount": 1, "NeededLevel": 5}, {"UpgradeStatValue": 1}]}]})");
+            {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 1},
+            {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 1},
+            {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 5}, {"UpgradeStatValue": 1}]}]})");
     WriteContent("data/progression/LeaderUpgradeDataCollection.json", R"({"type": "DataCollection", "_collection": [
         {"type": "SwarmUpgradeData", "swarmType": "Leader", "UpgradeType": "MoveSpeed", "UpgradeInfo": [
-            {"CurrencyAmount": 1, "NeededLevel": 1}, {"UpgradeStatValue": 1}]}]})");
+            {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 1}, {"UpgradeStatValue": 1}]}]})");
     Start(R"({"type": "UpgradeStatMission", "_targetSwarmType": "Follower", "TargetCount": 2},
              {"type": "UpgradeStatMission", "_targetSwarmType": "Leader", "_targetUpgradeType": "MoveSpeed",
               "TargetCount": 1})");

@@ -150,6 +150,8 @@ TEST_F(ProgressionTest, ABalanceCannotBeOverspentAndStopsAtTheLargestInteger) {
 TEST_F(ProgressionTest, ExperienceMakesLevelsUpToTheLast) {
     WriteTable("ProgressDataConfig", R"({"type": "ProgressDataConfig", "_levelValues": [{"progressNeeded": 100},
         {"progressNeeded": 150}, {"progressNeeded": 250, "RewardInfo": {"Resource": "DNA", "RewardCount": 7}}]})");
+    // The shipped chain's later missions ask for levels that these three lack.
+    UseMissions(R"({"type": "BittingMission", "TargetCount": 1})");
     LaunchToLevel();
     const auto add = [](int amount) {
         Progress().AddProgress(amount);
@@ -216,17 +218,15 @@ TEST_F(ProgressionTest, EggsGrowDearerEverMoreSlowlyAndTheHighestAntIsTheRank) {
 }
 
 TEST_F(ProgressionTest, ARankThatATableLacksIsNamedWithItsTable) {
-    WriteTable("LeaderSwarmDataCollection", R"({"type": "DataCollection", "_collection": [
-        {"type": "SwarmData", "Level": 1, "Count": 3, "Health": 10},
-        {"type": "SwarmData", "Level": 3, "Count": 7, "Health": 10}]})");
+    // The start refuses a table with a gap; a rank above both tables can still be met, as a save may hold one.
     LaunchToLevel();
     Swarm().SaveAntAtGrid("grid1", 3);
     EXPECT_EQ(Swarm().GetSwarmStat(Leader).SwarmGroupCounts, 7);
 
-    Swarm().SaveAntAtGrid("grid1", 2);
+    Swarm().SaveAntAtGrid("grid1", 13);
     EXPECT_THAT([] { Swarm().GetSwarmStat(Leader); },
-                testing::ThrowsMessage<Engine::NullReferenceError>("LeaderSwarmDataCollection has no row for rank 2"));
-    EXPECT_EQ(Swarm().GetSwarmStat(Follower).Level, 2);
+                testing::ThrowsMessage<Engine::NullReferenceError>("LeaderSwarmDataCollection has no row for rank 13"));
+    EXPECT_EQ(Swarm().GetSwarmStat(Follower).Level, 12);
 }
 
 TEST_F(ProgressionTest, EachStatAppliesItsIncrementInItsOwnWay) {

@@ -136,22 +136,25 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
          "no ground"},
         {"scenes/Garden.json", R"({"children": [{"name": "L", "components": {"Probe": {}}}]})",
          "the scene Garden has no root object with a level component"},
-        {"data/LevelConfigData.json", R"({"type": "LevelConfigData"})", "No level is configured"},
+        {"data/LevelConfigData.json", R"({"type": "LevelConfigData"})",
+         "data/LevelConfigData.json: LevelsData: expected the level to start with, found none"},
     };
     for (const auto& [file, json, reason] : cases) {
         RestartApplication();
+        const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
         WriteContent(file, json);
         Managements::Core::Game::Launch();
         EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }));
         EXPECT_NE(App().ExitStatus(), 0);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
+        WriteContent(file, original);
     }
 }
 
 TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndField) {
     const struct {
         std::string file;
-        std::string shipped;  ///< What the edit replaces, the first time that it is in the file.
+        std::string shipped;  ///< What the edit replaces, the first time that it is in the file; if empty, the file.
         std::string edited;
         std::string reason;  ///< All of the start's last word after its lead, but what was found.
     } cases[] = {
@@ -178,7 +181,7 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         {"data/enemies/Aphid.json", R"("ID": "aphid")", R"("ID": "")",
          "data/enemies/Aphid.json: ID: expected a text that is not empty"},
         {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 0)",
-         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number of at least 1"},
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number from 1 to 1000"},
         {"data/enemies/Aphid.json", R"("MaxHealth": 20)", R"("MaxHealth": 0)",
          "data/enemies/Aphid.json: MaxHealth: expected a number from 1 to 10000000"},
         {"data/MissionDataCollection.json", R"("RewardCount": 5)", R"("RewardCount": -5)",
@@ -196,6 +199,95 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         {"data/MissionDataCollection.json", R"({"type": "KillEnemiesMission", "MissionTitle": "Hunt an aphid")",
          R"({"MissionTitle": "Hunt an aphid")",
          R"(data/MissionDataCollection.json: _collection[1]: "type" is missing)"},
+
+        // Used to pay the buyer, to make the swarm's vectors infinite, or to be counted for ever.
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("CurrencyAmount": 5})", R"("CurrencyAmount": -50})",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: UpgradeInfo[0].CurrencyAmount: expected a "
+         "number of at least 0"},
+        {"data/progression/AntEggUpgradeCost.json", "[15,", "[-15,",
+         "data/progression/AntEggUpgradeCost.json: Cost[0]: expected a number of at least 0, found -15"},
+        {"data/progression/GridsDataCollection.json", R"("Cost": 5,)", R"("Cost": -5,)",
+         "data/progression/GridsDataCollection.json: _collection[4]: Cost: expected a number of at least 0"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("UpgradeStatValue": 2, "NeededLevel": 2)",
+         R"("UpgradeStatValue": 3e38, "NeededLevel": 2)",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: UpgradeInfo[1].UpgradeStatValue: "
+         "expected a number from 0 to 1000"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("BaseValue": 5,)", R"("BaseValue": -10,)",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: BaseValue: expected a number from 0 to "
+         "1000"},
+        {"data/progression/ProgressDataConfig.json", R"("progressNeeded": 30,)", R"("progressNeeded": 2000000000,)",
+         "data/progression/ProgressDataConfig.json: _levelValues[0].progressNeeded: expected a number from 1 to "
+         "1000000"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 1)", R"("TargetCount": 2147483647)",
+         "data/MissionDataCollection.json: _collection[0]: TargetCount: expected a number from 1 to 1000"},
+        {"data/MissionDataCollection.json", R"("TargetCount": 3,)", R"("TargetCount": 3, "TargetCount": 100000,)",
+         R"(data/MissionDataCollection.json: _collection[3]: "TargetCount" is written twice; only one may be)"},
+        {"resources/UIMainConfig.json", R"("_popupTemplateCount": 0)", R"("_popupTemplateCount": 2147483647)",
+         "resources/UIMainConfig.json: _popupTemplateCount: expected a number from 0 to 100"},
+        {"data/progression/GridsDataCollection.json", "",
+         R"({"type": "DataCollection", "_collection": [{"type": "GridData", "ID": "grid1"}]})",
+         "data/progression/GridsDataCollection.json: _collection: expected a row for each of the 12 cells of "
+         "templates/ui/screens/MergeScreen.json, found 1"},
+        {"data/progression/GridsDataCollection.json", "", R"({"type": "DataCollection", "_collection": []})",
+         "data/progression/GridsDataCollection.json: _collection: expected a row for each of the 12 cells of "
+         "templates/ui/screens/MergeScreen.json, found 0"},
+
+        // A reference from one file into another, which used to be taken and then to strand the campaign.
+        {"data/MissionDataCollection.json", R"("_enemyID": "aphid")", R"("_enemyID": "aphidd")",
+         R"(data/MissionDataCollection.json: _collection[1]: _enemyID: no kind of enemy, of data/enemies/ or of a )"
+         R"(level's spawners, has the ID "aphidd")"},
+        {"data/enemies/Ladybird.json", R"("ID": "ladybird")", R"("ID": "aphid")",
+         R"(data/enemies/Ladybird.json: ID: "aphid" is the ID of data/enemies/Aphid.json too)"},
+        {"data/MissionDataCollection.json", R"("_mergeTargetLevel": 3)", R"("_mergeTargetLevel": 99)",
+         "data/MissionDataCollection.json: _collection[8]: _mergeTargetLevel: expected a rank from 1 to 12, the ranks "
+         "of data/progression/FollowerSwarmDataCollection.json, found 99"},
+        {"data/MissionDataCollection.json", R"("_targetLevel": 2)", R"("_targetLevel": 99)",
+         "data/MissionDataCollection.json: _collection[9]: _targetLevel: expected a level from 1 to 15, the levels of "
+         "data/progression/ProgressDataConfig.json, found 99"},
+        {"data/progression/ProgressDataConfig.json", "",
+         R"({"type": "ProgressDataConfig", "_levelValues": [{"levelTitle": "Hatchling", "progressNeeded": 30}]})",
+         "data/MissionDataCollection.json: _collection[9]: _targetLevel: expected a level from 1 to 1, the levels of "
+         "data/progression/ProgressDataConfig.json, found 2"},
+        {"data/progression/FollowerSwarmDataCollection.json", "",
+         R"({"type": "DataCollection", "_collection": [{"type": "SwarmData", "Level": 1, "Count": 3, "Health": 20}]})",
+         "data/progression/FollowerSwarmDataCollection.json: _collection: expected a row for each of the 12 ranks of "
+         "data/progression/LeaderSwarmDataCollection.json, found 1"},
+        {"data/progression/FollowerSwarmDataCollection.json", R"("Level": 2,)", R"("Level": 3,)",
+         "data/progression/FollowerSwarmDataCollection.json: _collection[1]: Level: expected 2, as the rows go up by "
+         "one rank from 1, found 3"},
+        {"data/MissionDataCollection.json", R"("_resourceType": "Meat")", R"("_resourceType": "None")",
+         "data/MissionDataCollection.json: _collection[0]: _resourceType: expected XP, Meat or DNA, found None"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("CurrencyType": "Meat", "CurrencyAmount": 5})",
+         R"("CurrencyType": "None", "CurrencyAmount": 5})",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[0]: UpgradeInfo[0].CurrencyType: expected "
+         "DNA or Meat, the price of the next level, found None"},
+        {"resources/UIMainConfig.json",
+         R"({"_screenKey": "MergeScreen", "_screenTemplate": "templates/ui/screens/MergeScreen"},)", "",
+         R"(resources/UIMainConfig.json: _screenItems: expected the screen "MergeScreen" among them, which the game )"
+         "opens"},
+        {"resources/UIMainConfig.json", R"("_screenKey": "RankUpScreen")", R"("_screenKey": "RankUp")",
+         R"(resources/UIMainConfig.json: _screenItems: expected the screen "RankUpScreen" among them, which the )"
+         "game opens"},
+        {"data/progression/LeaderUpgradeDataCollection.json", R"("UpgradeType": "Carry")", R"("UpgradeType": "Damage")",
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[1]: UpgradeType: Damage has a table "
+         "already, _collection[0]"},
+        {"data/progression/GridsDataCollection.json", R"("ID": "grid2")", R"("ID": "grid1")",
+         R"(data/progression/GridsDataCollection.json: _collection[1]: ID: "grid1" is the ID of _collection[0] too)"},
+
+        // Used to end the start naming neither the file nor the field.
+        {"data/progression/AntModelConfig.json", "", R"({"type": "AntModelConfig", "antModelTemplates": []})",
+         "data/progression/AntModelConfig.json: antModelTemplates: expected a body for each of the 12 ranks of "
+         "data/progression/FollowerSwarmDataCollection.json, found 0"},
+        {"resources/ResourceData.json", R"("data/progression/ProgressDataConfig",)", "",
+         R"(resources/ResourceData.json: _assetObjects: expected the ProgressDataConfig "ProgressDataConfig" among )"
+         "them, which the game reads"},
+        {"data/LevelConfigData.json", "", R"({"type": "LevelConfigData", "LevelsData": []})",
+         "data/LevelConfigData.json: LevelsData: expected the level to start with, found none"},
+        {"data/LevelConfigData.json", R"("LevelName": "Garden")", R"("LevelName": "Gardn")",
+         R"(data/LevelConfigData.json: LevelsData[0].LevelName: there is no scene "Gardn")"},
+        {"data/progression/FollowerSwarmDataCollection.json", "", R"({"type": "DataCollection", "_collection": []})",
+         "data/progression/FollowerSwarmDataCollection.json: _collection: expected a row for each rank from 1, found "
+         "none"},
     };
     for (const auto& [file, shipped, edited, reason] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", file, edited));
@@ -203,7 +295,8 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         const std::string original = Engine::Files::Read(Engine::Folders::Content("mandible") / file);
         std::string text = original;
         ASSERT_NE(text.find(shipped), std::string::npos);
-        WriteContent(file, text.replace(text.find(shipped), shipped.size(), edited));
+        // An edit of nothing that was shipped writes the whole file anew.
+        WriteContent(file, shipped.empty() ? edited : text.replace(text.find(shipped), shipped.size(), edited));
         Managements::Core::Game::Launch();
         EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
         EXPECT_NE(App().ExitStatus(), 0);
@@ -303,8 +396,9 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
                              "GetResourceMission", "KillEnemiesMission", "MergeLevelUpMission", "ReachLevelMission",
                              "SwarmMergeCountMission", "UpgradeStatMission"}) {
         check(fmt::format(R"({{"type": "{}", "TargetCount": 0}})", kind),
-              "TargetCount: expected a number of at least 1, found 0");
-        check(fmt::format(R"({{"type": "{}"}})", kind), R"("TargetCount" is missing: expected a number of at least 1)");
+              "TargetCount: expected a number from 1 to 1000, found 0");
+        check(fmt::format(R"({{"type": "{}"}})", kind),
+              R"("TargetCount" is missing: expected a number from 1 to 1000)");
         check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": -1}}}})", kind),
               "_rewardInfo.RewardCount: expected a number of at least 0, found -1");
         check(fmt::format(R"({{"type": "{}", "TargetCount": 1, "_rewardInfo": {{"RewardCount": 0}}}})", kind), "");

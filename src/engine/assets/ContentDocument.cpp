@@ -71,7 +71,7 @@ public:
         } catch (const std::system_error& error) {
             throw ContentError(fmt::format("{}: {}", file, error.code().message()));
         }
-        const Json document = ParseJson(text, file);
+        const Json document = ParseJson(text, file, true);
         ReadContext context(file, true);
         _reading.push_back(file);
         Json unfolded = Unfold(JsonReader(document, context));

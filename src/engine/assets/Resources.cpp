@@ -27,6 +27,13 @@ public:
 
 }  // namespace
 
+std::string Resources::FileOf(const Object& loaded) {
+    for (const auto& [file, known] : Get()._byFile) {
+        if (known.Get() == &loaded) return file;
+    }
+    return {};
+}
+
 void Resources::Release(const Asset& asset) {
     std::erase_if(Get()._assets, [&asset](const auto& owned) { return owned.get() == &asset; });
 }
@@ -89,7 +96,7 @@ Ref<Object> Resources::Import(const std::string& file, std::string bytes, const 
     }
     if (path.extension() != ".json") return nullptr;
 
-    const Json written = ParseJson(bytes, file);
+    const Json written = ParseJson(bytes, file, true);
     ReadContext context(file, true);
     Json document = ContentDocument::Unfold(JsonReader(written, context));
     if (!written.contains("name")) document["name"] = path.stem().string();

@@ -56,6 +56,10 @@ public:
         return static_cast<T&>(Get().Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
     }
 
+    /// The content file that a loaded asset or template was read from, as "data/MissionDataCollection.json"; empty for
+    /// one that is written in place or made by code.
+    static std::string FileOf(const Object& loaded);
+
     /// Frees an asset, but not what it refers to. Loading its name again reads it anew.
     static void Release(const Asset& asset);
     /// The same for the asset of that name, if it is loaded.

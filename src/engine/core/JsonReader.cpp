@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Errors.h"
@@ -14,6 +16,56 @@ namespace Engine {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
+
+/// Follows the parser into the document, to name a key that an object repeats by its way from the root.
+class RepeatedKeys {
+public:
+    explicit RepeatedKeys(std::string_view place) : _place(place) {}
+
+    void Follow(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start || event == Event::value) CountElement();
+        if (event == Event::object_start || event == Event::array_start)
+            _open.push_back({event == Event::object_start});
+        if (event == Event::object_end || event == Event::array_end) _open.pop_back();
+        if (event != Event::key) return;
+        Level& object = _open.back();
+        std::string key = parsed.get<std::string>();
+        object.key.clear();
+        if (!object.keys.insert(key).second) {
+            throw ContentError(fmt::format("{}: {}\"{}\" is written twice; only one may be", _place, Path(), key));
+        }
+        object.key = std::move(key);
+    }
+
+private:
+    struct Level {
+        bool isObject;
+        std::set<std::string, std::less<>> keys;
+        std::string key;         ///< Of an object: the member being read.
+        std::size_t length = 0;  ///< Of a list: the elements begun.
+    };
+
+    void CountElement() {
+        if (!_open.empty() && !_open.back().isObject) ++_open.back().length;
+    }
+
+    /// As `JsonReader` names a place: "_collection[2].RewardInfo: ".
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : _open) {
+            if (!level.isObject) {
+                path += fmt::format("[{}]", level.length - 1);
+            } else if (!level.key.empty()) {
+                path += (path.empty() ? "" : ".") + level.key;
+            }
+        }
+        return path.empty() ? path : path + ": ";
+    }
+
+    std::string_view _place;
+    std::vector<Level> _open;
+};
 
 }  // namespace
 
@@ -131,10 +183,12 @@ std::string JsonReader::Path() const {
     return above.empty() ? std::string(_key) : fmt::format("{}.{}", above, _key);
 }
 
-Json ParseJson(std::string_view text, std::string_view place) {
+Json ParseJson(std::string_view text, std::string_view place, bool isContent) {
+    RepeatedKeys repeated(place);
     try {
-        return Json::parse(text, [place](int depth, Json::parse_event_t, Json&) {
+        return Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
             if (depth > MAX_DEPTH) throw ContentError(fmt::format("{}: nested deeper than {}", place, MAX_DEPTH));
+            if (isContent) repeated.Follow(event, parsed);
             return true;
         });
     } catch (const Json::exception& error) {

@@ -79,7 +79,8 @@ private:
     std::size_t _index = 0;
 };
 
-/// Throws `ContentError`, led by `place`, for bad syntax or absurd nesting.
-Json ParseJson(std::string_view text, std::string_view place);
+/// Throws `ContentError`, led by `place`, for bad syntax or absurd nesting; and, in content (`isContent`), for a key
+/// that an object has twice, of which the last would win without a word.
+Json ParseJson(std::string_view text, std::string_view place, bool isContent = false);
 
 }  // namespace Engine

@@ -62,6 +62,7 @@ public:
 
     EEnemyType Type() const override { return _enemyType; }
     const Services::Abstraction::IEnemyData& Data() const override { return *_enemyData; }
+    bool HasData() const { return static_cast<bool>(_enemyData); }
     EEnemyState CurrentState() const override { return _currentState; }
     Vec3 Position() const override { return GetTransform().Position(); }
     Quat Rotation() const override { return GetTransform().Rotation(); }

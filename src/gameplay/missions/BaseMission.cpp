@@ -2,13 +2,20 @@
 
 namespace Services::Data::Mission {
 
+namespace {
+
+/// Steps of one mission: several times the longest of the campaign, and few enough to be played through.
+constexpr int MOST_STEPS = 1000;
+
+}  // namespace
+
 void BaseMission::Describe(TypeBuilder<BaseMission>& type) {
     type.Field("MissionTitle", &BaseMission::MissionTitle)
         .Field("_rewardInfo", &BaseMission::_rewardInfo)
         .Field("_endTutorialAction", &BaseMission::_endTutorialAction)
         .Field("_activateIds", &BaseMission::_activateIds)
         // A mission is done as a step reaches its count, so a count of none would never be done.
-        .Field("TargetCount", &BaseMission::TargetCount, 1, Engine::NO_LIMIT<int>)
+        .Field("TargetCount", &BaseMission::TargetCount, 1, MOST_STEPS)
         .Field("MissionIcon", &BaseMission::MissionIcon);
 }
 

@@ -25,6 +25,7 @@ public:
 
     std::string MissionId() const override { return "MergeTargetLevelMissionKey"; }
     void Initialize(IServiceProvider& services) override;
+    int MergeTargetLevel() const { return _mergeTargetLevel; }
 
 private:
     int _mergeTargetLevel = 0;

@@ -38,6 +38,7 @@ public:
     std::string MissionId() const override { return "CollectMission"; }
     void Initialize(IServiceProvider& services) override;
     void FindCurrentTarget() override { SetCurrentTarget(_locationService->GetNearestResource(_resourceType)); }
+    EResource ResourceType() const { return _resourceType; }
 
 private:
     EResource _resourceType = EResource::None;
@@ -51,6 +52,8 @@ public:
     std::string MissionId() const override { return "CollectMission"; }
     void Initialize(IServiceProvider& services) override;
     void FindCurrentTarget() override;
+    EResource ResourceType() const { return _resourceType; }
+    EResource Deliverable() const { return _deliverable; }
 
 private:
     EResource _deliverable = EResource::None;
@@ -68,6 +71,7 @@ public:
     std::string MissionId() const override { return "DeliverMissionKey"; }
     void Initialize(IServiceProvider& services) override;
     void FindCurrentTarget() override { SetCurrentTarget(_locationService->GetNearestNest()); }
+    EResource Deliverable() const { return _deliverable; }
 
 private:
     EResource _deliverable = EResource::None;
@@ -81,6 +85,7 @@ public:
     std::string MissionId() const override { return "GetResourceMission"; }
     void Initialize(IServiceProvider& services) override;
     void FindCurrentTarget() override { SetCurrentTarget(_locationService->GetNearestResource(_resourceType)); }
+    EResource ResourceType() const { return _resourceType; }
 
 private:
     EResource _resourceType = EResource::None;
@@ -97,6 +102,8 @@ public:
     std::string MissionId() const override { return "KilledEnemyMission"; }
     void Initialize(IServiceProvider& services) override;
     void FindCurrentTarget() override;
+    const std::string& EnemyId() const { return _enemyID; }
+    bool IsSkippedWithoutOne() const { return _skipIfHaveNot; }
 
 private:
     std::string _enemyID;

@@ -4,9 +4,17 @@
 
 namespace Services::Data {
 
+namespace {
+
+/// Experience for one level: far beyond what the campaign's levels need, and short enough that the totals of a long
+/// table still fit an int, where a sum that saturates would be a level never reached.
+constexpr int MOST_PROGRESS = 1'000'000;
+
+}  // namespace
+
 void LevelInfo::Describe(TypeBuilder<LevelInfo>& type) {
     type.Field("levelTitle", &LevelInfo::levelTitle)
-        .Field("progressNeeded", &LevelInfo::progressNeeded)
+        .Field("progressNeeded", &LevelInfo::progressNeeded, 1, MOST_PROGRESS)
         .Field("RewardInfo", &LevelInfo::RewardInfo);
 }
 

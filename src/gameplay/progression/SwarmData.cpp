@@ -16,16 +16,25 @@ constexpr float MOST_SIZE = 3;
 }  // namespace
 
 void SwarmData::Describe(TypeBuilder<SwarmData>& type) {
-    type.Field("Level", &SwarmData::Level)
+    type.Field("Level", &SwarmData::Level, 1, Engine::NO_LIMIT<int>)
         .Field("Sprite", &SwarmData::Sprite)
         .Field("Count", &SwarmData::Count, 0, MOST_FOLLOWERS)
         .Field("Health", &SwarmData::Health, 1, Engine::NO_LIMIT<int>)
-        .Field("CarrySize", &SwarmData::CarrySize)
+        .Field("CarrySize", &SwarmData::CarrySize, 0, Engine::NO_LIMIT<int>)
         .Field("SwarmSizeMulti", &SwarmData::SwarmSizeMulti, LEAST_SIZE, MOST_SIZE)
-        .Field("XpReward", &SwarmData::XpReward);
+        .Field("XpReward", &SwarmData::XpReward, 0, Engine::NO_LIMIT<int>);
 }
 
 void AntEggUpgradeCost::Describe(TypeBuilder<AntEggUpgradeCost>& type) { type.Field("Cost", &AntEggUpgradeCost::Cost); }
+
+void AntEggUpgradeCost::OnLoaded() {
+    // A price below nothing would pay the buyer.
+    for (std::size_t step = 0; step < Cost.size(); ++step) {
+        if (Cost[step] < 0)
+            throw std::out_of_range(
+                fmt::format("Cost[{}]: expected a number of at least 0, found {}", step, Cost[step]));
+    }
+}
 
 void AntModelConfig::Describe(TypeBuilder<AntModelConfig>& type) {
     type.Field("antModelTemplates", &AntModelConfig::_antModelTemplates);

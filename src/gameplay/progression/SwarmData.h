@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/Prelude.h"
@@ -26,6 +27,7 @@ struct SwarmData final : Asset {
 
 struct AntEggUpgradeCost final : Asset {
     static void Describe(TypeBuilder<AntEggUpgradeCost>& type);
+    void OnLoaded() override;
 
     std::vector<int> Cost;  ///< In DNA; the first raises the egg level from 1 to 2.
 };
@@ -39,6 +41,8 @@ public:
 
     /// An index outside the table logs an error and gives the first body.
     Ref<AntBody> GetAntModelTemplate(int index) const;
+    /// From the first rank's on; a body may be missing.
+    std::span<const Ref<AntBody>> AntModelTemplates() const { return _antModelTemplates; }
 
 private:
     std::vector<Ref<AntBody>> _antModelTemplates;

@@ -2,8 +2,16 @@
 
 namespace Korvane::UIDomain::Data {
 
+namespace {
+
+/// Toasts that the start makes ready: far more than are ever shown at once, each a copy of the template.
+constexpr int MOST_TOASTS = 100;
+
+}  // namespace
+
 void UIScreenItemData::Describe(TypeBuilder<UIScreenItemData>& type) {
-    type.Field("_screenKey", &UIScreenItemData::_screenKey)
+    // The game opens a screen by its key.
+    type.Field("_screenKey", &UIScreenItemData::_screenKey, Engine::NOT_EMPTY)
         .Field("_screenTemplate", &UIScreenItemData::_screenTemplate);
 }
 
@@ -14,7 +22,7 @@ void UIMainConfig::Describe(TypeBuilder<UIMainConfig>& type) {
         .Field("_screenBlackPanelTemplate", &UIMainConfig::_screenBlackPanelTemplate)
         .Field("_screenLockPanelTemplate", &UIMainConfig::_screenLockPanelTemplate)
         .Field("_popupTemplate", &UIMainConfig::_popupTemplate)
-        .Field("_popupTemplateCount", &UIMainConfig::_popupTemplateCount);
+        .Field("_popupTemplateCount", &UIMainConfig::_popupTemplateCount, 0, MOST_TOASTS);
 }
 
 void UIMainConfig::SetScreensData(std::vector<UIScreenItemData> screens) {

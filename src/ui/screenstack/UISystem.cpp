@@ -51,6 +51,7 @@ UISystem::UISystem(IUIEventHandler* eventHandler, IUIResources* resources, IDepe
 
 void UISystem::LoadComplete(Ref<UIMainConfig> config) {
     try {
+        if (!config && !_defaultResources.Refusal().empty()) throw Engine::ContentError(_defaultResources.Refusal());
         if (!config) throw Engine::ContentError(fmt::format("\"{}\" cannot be loaded", UIMainConfig::RESOURCES_PATH));
         ApplyConfig(*config);
         _isLoaded = true;

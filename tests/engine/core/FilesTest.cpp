@@ -92,4 +92,11 @@ TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowing
     ::close(listener);
 }
 
+TEST_F(FilesTest, AFileWithoutALimitIsReadWholeAcrossManyReads) {
+    const std::string large(200'000, 'x');
+    Write("large", large);
+    EXPECT_EQ(Engine::Files::Read(PathOf("large")), large);
+    EXPECT_EQ(ReadRegular(PathOf("large"), large.size()), large);
+}
+
 }  // namespace

@@ -290,8 +290,12 @@ TEST_F(ScreenStackTest, ABadNameOpensNothing) {
 
 TEST_F(ScreenStackTest, ADamagedConfigurationFailsTheBuild) {
     WriteContent("resources/UIMainConfig.json", "{");
-    EXPECT_TRUE(Build().IsFaulted());
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("UIMainConfig.json")));
+    const Task<> build = Build();
+    EXPECT_TRUE(build.IsFaulted());
+    // The build fails with the file's refusal, which the start ends with; nothing else repeats it.
+    EXPECT_THAT([&] { build.Result(); }, testing::ThrowsMessage<Engine::ContentError>(
+                                             testing::HasSubstr("resources/UIMainConfig.json: parse error")));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ScreenStackTest, AToastReplacesTheLastAndFadesWhileTimeIsFrozen) {

@@ -10,7 +10,7 @@ void GridItem::Describe(TypeBuilder<GridItem>& type) {
         .Field("_unlockLevelText", &GridItem::_unlockLevelText)
         .Field("_antTemplate", &GridItem::_antTemplate)
         .Field("_gridBuy", &GridItem::_gridBuy)
-        .Field("_gridIndex", &GridItem::_gridIndex)
+        .Field("_gridIndex", &GridItem::_gridIndex, 0, Engine::NO_LIMIT<int>)
         .Field("_lockImage", &GridItem::_lockImage)
         .Field("_lockColor", &GridItem::_lockColor)
         .Field("_canBuyColor", &GridItem::_canBuyColor);

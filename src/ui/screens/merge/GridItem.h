@@ -12,6 +12,7 @@ public:
 
     const std::string& ID() const { return _gridsData->ID; }
     int UnlockLevel() const { return _gridsData->UnlockLevel; }
+    int GridIndex() const { return _gridIndex; }
     Ref<SwarmItem> AntItem() const { return _antItem; }
     Ref<GridBuy> GetGridBuy() const { return _gridBuy; }
 

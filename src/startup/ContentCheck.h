@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Managements::Core {
+
+/// Follows, once the start has loaded the content and before any service reads it, what each file refers to in
+/// another: a mission's enemy, resource and target, the rows that the rank and level tables must have, the currency of
+/// each price, and the screens that the game opens by name. Those that must be unique, such as an enemy's ID, are.
+/// What one file alone can get wrong is bounded where its fields are described; what only two files together can is
+/// checked here, and nowhere else.
+class ContentCheck final : public Object {
+public:
+    static void Describe(TypeBuilder<ContentCheck>& type);
+
+    /// Throws the `ContentError` of the first mistake, which names its file and field.
+    void Initialization();
+};
+
+}  // namespace Managements::Core
