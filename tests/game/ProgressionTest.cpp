@@ -225,7 +225,8 @@ TEST_F(ProgressionTest, ARankThatATableLacksIsNamedWithItsTable) {
 
     Swarm().SaveAntAtGrid("grid1", 13);
     EXPECT_THAT([] { Swarm().GetSwarmStat(Leader); },
-                testing::ThrowsMessage<Engine::NullReferenceError>("LeaderSwarmDataCollection has no row for rank 13"));
+                testing::ThrowsMessage<Engine::NullReferenceError>(testing::HasSubstr(
+                    "MeDm.bin holds an ant of rank 13, above LeaderSwarmDataCollection, whose highest is 12")));
     EXPECT_EQ(Swarm().GetSwarmStat(Follower).Level, 12);
 }
 
