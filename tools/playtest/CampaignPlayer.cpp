@@ -420,7 +420,7 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
         // A target that it has stood at for a while to no avail, as one that the swarm cannot get at, is left alone.
         if ((enemy ? enemy->IsDead() || IsWorthFighting(*enemy) : IsReachable(from, target)) &&
-            !IsFruitless(*mission->CurrentTarget(), from)) {
+            !IsFruitless(*mission->CurrentTarget(), from, enemy.Get())) {
             return target;
         }
     }
@@ -446,19 +446,27 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     return std::nullopt;
 }
 
-/// Whether it has stood at the target for a while and nothing came of it; then it looks elsewhere until the mission
-/// moves on.
-bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from) {
+/// Whether it has stood at the target for a while and nothing came of it, not even a fall in the health of the
+/// creature that the target belongs to; then it looks elsewhere until the mission moves on.
+bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from, const IEnemy* enemy) {
     if (_progressMark != _fruitlessMark) {
         _fruitlessMark = _progressMark;
         _fruitlessTarget = nullptr;
         _atTargetSince.reset();
     }
     if (&target == _fruitlessTarget) return true;
+    const bool isAlive = enemy && !enemy->IsDead();
+    const float health = isAlive ? enemy->CurrentHealth() : 0;
     if (DistanceXZ(target.Position(), from) > REACH_DISTANCE) {
         _atTargetSince.reset();
     } else if (!_atTargetSince) {
         _atTargetSince = Now();
+        _targetHealth = health;
+    } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS && isAlive && health < _targetHealth) {
+        // A fight gets somewhere while the creature's health falls, though the leader stands on one as small as
+        // itself, as a boss that takes a minute to bring down.
+        _atTargetSince = Now();
+        _targetHealth = health;
     } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS) {
         _fruitlessTarget = &target;
         return true;
