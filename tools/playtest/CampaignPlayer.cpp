@@ -70,6 +70,7 @@ constexpr double FRUITLESS_SECONDS = 5;  ///< Of standing at a target without pr
 constexpr float BITING_FOLLOWERS = 8;    ///< About as many as find room around an enemy.
 constexpr float WIN_MARGIN = 1.5f;       ///< How much sooner than the swarm the enemy must fall.
 constexpr float CHEW_SECONDS = 4;        ///< Of chewing and gathering after a kill.
+constexpr double CARGO_SECONDS = 60;     ///< That loads may take to come home, however far the followers carry them.
 constexpr double GROW_MINUTES = 3;       ///< Before it tries its luck against an enemy that it thinks too strong.
 
 double Now() { return Engine::Time::UnscaledNow(); }
@@ -413,8 +414,11 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     }
     const auto mission = missions.CurrentMission();
     if (mission && mission.As<DeliverMission>()) {
-        // The nest is its target, but the cargo has to be gathered first.
-        if (carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest) return nest->Position();
+        // The nest is its target, but the cargo has to be gathered first. Loads that followers have not brought in
+        // for a long while, as when a creature bars their way, it stops waiting for, and brings one home itself.
+        const bool isEnough = carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest;
+        const bool isOverdue = IsCargoOverdue(isEnough);
+        if (isEnough && (!isOverdue || (leader && leader->CarryCount() > 0))) return nest->Position();
     } else if (mission && mission->CurrentTarget()) {
         const Vec3 target = mission->CurrentTarget()->Position();
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
@@ -444,6 +448,18 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     if (std::optional<Vec3> prey = BestPrey(from)) return prey;
     if (carried > 0 && nest) return nest->Position();
     return std::nullopt;
+}
+
+/// Whether the loads that it has been heading home with, or waiting at the nest for, since the mission last moved
+/// on, have been on their way for longer than followers take.
+bool CampaignPlayer::IsCargoOverdue(bool isHeadingHome) {
+    if (!isHeadingHome || _cargoMark != _progressMark) {
+        _cargoMark = _progressMark;
+        _cargoSince.reset();
+    }
+    if (!isHeadingHome) return false;
+    if (!_cargoSince) _cargoSince = Now();
+    return Now() - *_cargoSince > CARGO_SECONDS;
 }
 
 /// Whether it has stood at the target for a while and nothing came of it, not even a fall in the health of the
