@@ -129,7 +129,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         std::string reason;
     } cases[] = {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 5, found 10000"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 3, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
         {"scenes/Garden.json",
          R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
@@ -188,7 +188,7 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
          "data/MissionDataCollection.json: _collection[0]: _rewardInfo.RewardCount: expected a number of at least 0"},
         // Inside the range that the content page used to give, yet no size at all.
         {"data/enemies/Aphid.json", R"("ScaleFactor": 0.85)", R"("ScaleFactor": 0)",
-         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 5"},
+         "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 3"},
         // Built-ins that code asks for by name only deep into play used to strand the campaign there.
         {"resources/LootMeatController.json", R"("LootMeatController": {)", R"("LootMeatController": {"Count": 3,)",
          "resources/LootMeatController.json: LootMeatController: components.LootMeatController.Count: "
@@ -323,10 +323,11 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
         {enemy + R"("detectionRadius": 51})", "detectionRadius: expected a number from 0 to 50"},
         {enemy + R"("chaseEscapeRadius": -1})", "chaseEscapeRadius: expected a number from 0 to 50"},
         {enemy + R"("moveRadius": -1})", "moveRadius: expected a number from 0 to 50"},
-        {enemy + R"("ScaleFactor": 5.5})", "ScaleFactor: expected a number from 0.3 to 5, found 5.5"},
+        // With every enemy of 3.5 or 4, the first area's queen held the nest against the first mission.
+        {enemy + R"("ScaleFactor": 3.5})", "ScaleFactor: expected a number from 0.3 to 3, found 3.5"},
         // Every enemy of 0.1 lay dead too small to be chewed; at 20, the largest shoved the leader off the garden.
-        {enemy + R"("ScaleFactor": 0.29})", "ScaleFactor: expected a number from 0.3 to 5, found 0.29"},
-        {enemy + R"("ScaleFactor": 20})", "ScaleFactor: expected a number from 0.3 to 5, found 20"},
+        {enemy + R"("ScaleFactor": 0.29})", "ScaleFactor: expected a number from 0.3 to 3, found 0.29"},
+        {enemy + R"("ScaleFactor": 20})", "ScaleFactor: expected a number from 0.3 to 3, found 20"},
         {enemy + R"("MoveSpeed": -1})", "MoveSpeed: expected a number of at least 0"},
         {enemy + R"("ChaseEscapeSpeed": -1})", "ChaseEscapeSpeed: expected a number of at least 0"},
         {enemy + R"("RestTime": -1})", "RestTime: expected a number of at least 0"},
@@ -340,7 +341,7 @@ TEST_F(StartupTest, EveryNumberThatTheGameCountsOrSizesByKeepsToItsBoundsAndOddP
             "RestTime": 0, "RotationSpeed": 0, "detectionRadius": 0, "DamagePoints": 0, "XpReward": 0, "MeatCount": 0,
             "ScaleFactor": 0.3})",
          ""},
-        {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 5, "attackRadius": 50})", ""},
+        {enemy + R"("MaxHealth": 10000000, "ScaleFactor": 3, "attackRadius": 50})", ""},
 
         {R"({"type": "SwarmData", "Level": 1, "Count": 3, "Health": 0})", "Health: expected a number of at least 1"},
         // The leader used to fall through the ground below a size of about 0.01.
@@ -599,7 +600,7 @@ TEST_F(StartupTest, ValuesAtTheEndsOfTheirBoundsPlayTheLeaderStandingOnItsGround
         std::string value;
     } cases[] = {
         // A territory that stretches past the ground used to warn that there is none near, at every step.
-        {"data/enemies/Aphid.json", "ScaleFactor", "5, \"moveRadius\": 50, \"chaseEscapeRadius\": 50"},
+        {"data/enemies/Aphid.json", "ScaleFactor", "3, \"moveRadius\": 50, \"chaseEscapeRadius\": 50"},
         {"data/enemies/Aphid.json", "ScaleFactor", "0.3"},
         {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "0.05"},
         {"data/progression/LeaderSwarmDataCollection.json", "SwarmSizeMulti", "3"},

@@ -1,8 +1,10 @@
 # Runs the playtest program and checks what its reports say.
 # Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder>
-#        -DCASE=SameSeed|GoesOn|Campaign|DamagedSave|Endurance|LostRecord|CutOpening
+#        -DCASE=SameSeed|GoesOn|Campaign|Scaled|DamagedSave|Endurance|LostRecord|CutOpening
 #        [-DMINUTES=<the monkey's game minutes in the endurance case>] [-DQUIT=whole|<game minutes> for the campaign]
-#        [-DWAY=missing|empty|damaged for a lost record] -P Playtest.cmake
+#        [-DWAY=missing|empty|damaged for a lost record]
+#        [-DCONTENT=<the game's content> -DSCALE=<every enemy's size> for a scaled campaign]
+#        -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
 # for a name that starts with "failing", a failure; for one that starts with "lost", either), and reads the report's fields into <name>_<field> and what it
@@ -85,6 +87,31 @@ elseif(CASE STREQUAL "Campaign")
                 message(FATAL_ERROR "${name} fell after ${seconds} s of fighting, not 30 to 90")
             endif()
         endforeach()
+    endif()
+elseif(CASE STREQUAL "Scaled")
+    # The whole campaign played with every enemy of one size, by a copy of the program that finds the edited content
+    # where it looks for its own.
+    file(COPY ${PLAYTEST} DESTINATION ${FOLDER}/bin)
+    file(COPY ${CONTENT} DESTINATION ${FOLDER}/share/mandible)
+    file(GLOB enemies ${FOLDER}/share/mandible/content/data/enemies/*.json)
+    set(scaled 0)
+    foreach(enemy ${enemies})
+        file(READ ${enemy} data)
+        if(data MATCHES "\"ScaleFactor\": [0-9.]+")
+            string(REGEX REPLACE "\"ScaleFactor\": [0-9.]+" "\"ScaleFactor\": ${SCALE}" data "${data}")
+            file(WRITE ${enemy} "${data}")
+            math(EXPR scaled "${scaled} + 1")
+        endif()
+    endforeach()
+    if(scaled LESS 19)
+        message(FATAL_ERROR "Only ${scaled} enemies were given the size ${SCALE}")
+    endif()
+    get_filename_component(program ${PLAYTEST} NAME)
+    set(PLAYTEST ${FOLDER}/bin/${program})
+    play(end --seed 3)
+    if(NOT end_missions_done EQUAL end_missions_total)
+        message(FATAL_ERROR "With every enemy of size ${SCALE}, the campaign ended after ${end_missions_done} "
+                            "missions:\n${end_output}")
     endif()
 elseif(CASE STREQUAL "DamagedSave")
     # The game mends a damaged save, but the error that it logs fails the run, which still reports.

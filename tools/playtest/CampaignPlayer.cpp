@@ -70,6 +70,7 @@ constexpr double FRUITLESS_SECONDS = 5;  ///< Of standing at a target without pr
 constexpr float BITING_FOLLOWERS = 8;    ///< About as many as find room around an enemy.
 constexpr float WIN_MARGIN = 1.5f;       ///< How much sooner than the swarm the enemy must fall.
 constexpr float CHEW_SECONDS = 4;        ///< Of chewing and gathering after a kill.
+constexpr double CARGO_SECONDS = 60;     ///< That loads may take to come home, however far the followers carry them.
 constexpr double GROW_MINUTES = 3;       ///< Before it tries its luck against an enemy that it thinks too strong.
 
 double Now() { return Engine::Time::UnscaledNow(); }
@@ -413,14 +414,17 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     }
     const auto mission = missions.CurrentMission();
     if (mission && mission.As<DeliverMission>()) {
-        // The nest is its target, but the cargo has to be gathered first.
-        if (carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest) return nest->Position();
+        // The nest is its target, but the cargo has to be gathered first. Loads that followers have not brought in
+        // for a long while, as when a creature bars their way, it stops waiting for, and brings one home itself.
+        const bool isEnough = carried > 0 && carried >= mission->TargetCount - missions.DoneCount() && nest;
+        const bool isOverdue = IsCargoOverdue(isEnough);
+        if (isEnough && (!isOverdue || (leader && leader->CarryCount() > 0))) return nest->Position();
     } else if (mission && mission->CurrentTarget()) {
         const Vec3 target = mission->CurrentTarget()->Position();
         const Ref<IEnemy> enemy = EnemyAt(*mission->CurrentTarget());
         // A target that it has stood at for a while to no avail, as one that the swarm cannot get at, is left alone.
         if ((enemy ? enemy->IsDead() || IsWorthFighting(*enemy) : IsReachable(from, target)) &&
-            !IsFruitless(*mission->CurrentTarget(), from)) {
+            !IsFruitless(*mission->CurrentTarget(), from, enemy.Get())) {
             return target;
         }
     }
@@ -446,19 +450,39 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     return std::nullopt;
 }
 
-/// Whether it has stood at the target for a while and nothing came of it; then it looks elsewhere until the mission
-/// moves on.
-bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from) {
+/// Whether the loads that it has been heading home with, or waiting at the nest for, since the mission last moved
+/// on, have been on their way for longer than followers take.
+bool CampaignPlayer::IsCargoOverdue(bool isHeadingHome) {
+    if (!isHeadingHome || _cargoMark != _progressMark) {
+        _cargoMark = _progressMark;
+        _cargoSince.reset();
+    }
+    if (!isHeadingHome) return false;
+    if (!_cargoSince) _cargoSince = Now();
+    return Now() - *_cargoSince > CARGO_SECONDS;
+}
+
+/// Whether it has stood at the target for a while and nothing came of it, not even a fall in the health of the
+/// creature that the target belongs to; then it looks elsewhere until the mission moves on.
+bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from, const IEnemy* enemy) {
     if (_progressMark != _fruitlessMark) {
         _fruitlessMark = _progressMark;
         _fruitlessTarget = nullptr;
         _atTargetSince.reset();
     }
     if (&target == _fruitlessTarget) return true;
+    const bool isAlive = enemy && !enemy->IsDead();
+    const float health = isAlive ? enemy->CurrentHealth() : 0;
     if (DistanceXZ(target.Position(), from) > REACH_DISTANCE) {
         _atTargetSince.reset();
     } else if (!_atTargetSince) {
         _atTargetSince = Now();
+        _targetHealth = health;
+    } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS && isAlive && health < _targetHealth) {
+        // A fight gets somewhere while the creature's health falls, though the leader stands on one as small as
+        // itself, as a boss that takes a minute to bring down.
+        _atTargetSince = Now();
+        _targetHealth = health;
     } else if (Now() - *_atTargetSince > FRUITLESS_SECONDS) {
         _fruitlessTarget = &target;
         return true;

@@ -47,7 +47,9 @@ private:
     bool WalksAside(const Vec3& from, const Vec3& goal);
     void StepAside(const Vec3& direction);
     std::optional<Vec3> ChooseGoal(const Vec3& from);
-    bool IsFruitless(const Transform& target, const Vec3& from);
+    bool IsCargoOverdue(bool isHeadingHome);
+    /// `enemy` is the creature that the target belongs to, if it does.
+    bool IsFruitless(const Transform& target, const Vec3& from, const Services::Abstraction::IEnemy* enemy = nullptr);
     static bool IsReachable(const Vec3& from, const Vec3& goal);
     static Ref<Services::Abstraction::IEnemy> EnemyAt(const Transform& target);
     struct Fight {
@@ -93,6 +95,9 @@ private:
         -1;  ///< The progress for which it found a target fruitless, which one, and since when it stood there.
     const Transform* _fruitlessTarget = nullptr;
     std::optional<double> _atTargetSince;
+    float _targetHealth = 0;  ///< Of a living creature that it stands at, when it last saw the fight get somewhere.
+    int _cargoMark = -1;      ///< The progress for which it heads home with loads, and since when.
+    std::optional<double> _cargoSince;
     int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
     /// Since when it has judged so, and the deaths by then.
     double _growingSince = 0;

@@ -6,10 +6,11 @@ namespace {
 
 // Bounds on what sizes the crowd's grid, the physics queries and the loot that a death drops: far beyond any enemy
 // that the garden could hold, and far short of what would exhaust memory.
-// An enemy's size also has to play: one smaller than the least lies dead too small for the swarm to chew, and several
-// larger than the most shove the leader off the edge of the garden. An ant's reach and the garden do not grow with it.
+// An enemy's size also has to play: one smaller than the least lies dead too small for the swarm to chew, and at 3.5
+// the first area's queen, whose territory grows with her, holds the nest and the first mission's meat against a swarm
+// of the first rank. An ant's reach and the garden do not grow with it.
 constexpr float LEAST_SCALE = 0.3f;
-constexpr float MOST_SCALE = 5;
+constexpr float MOST_SCALE = 3;
 constexpr float MOST_RADIUS = 50;  ///< Metres, before the scale.
 constexpr int MOST_MEAT = 500;
 /// A boss's health and blows grow by a fifth of these for each time it has been beaten, and must still fit an int.
