@@ -317,11 +317,6 @@ bool StorageSystem::WriteOnFile() {
     return isWritten;
 }
 
-Task<> StorageSystem::WriteOnFileAsync() {
-    if (!_isDataChange) return Engine::CompletedTask();
-    return Engine::Jobs::Run(BeginDatabaseWrite());
-}
-
 std::function<void()> StorageSystem::BeginDatabaseWrite() {
     _isDataChange = false;
     return [path = _folder.PrepareToWrite(DATABASE_FILE_NAME), text = Database().ToText()] {

@@ -104,8 +104,6 @@ private:
     bool WriteEverything();
     /// Writes the values now if they have changed. False if that failed.
     bool WriteOnFile();
-    /// The same on a worker; a completed task if they have not changed.
-    Task<> WriteOnFileAsync();
     /// The write of the values as they are now, for any thread to run.
     std::function<void()> BeginDatabaseWrite();
     /// Tells the listeners, and answers false, if `operation` throws. Keeps count of the files that fail.

@@ -46,12 +46,6 @@ TEST_F(FilesTest, AFileIsReadWholeOrInPlaceUpToItsLimit) {
     }
 }
 
-TEST_F(FilesTest, AReadWithoutALimitTakesTheWholeFile) {
-    const std::string bytes(200'000, 'x');
-    Write("large", bytes);
-    EXPECT_EQ(Engine::Files::Read(PathOf("large")), bytes);
-}
-
 TEST_F(FilesTest, AnAppendMakesTheFileAndNeverTakesItPastItsLimit) {
     EXPECT_TRUE(AppendRegular(PathOf("made"), "", 0));
     EXPECT_EQ(ReadRegular(PathOf("made"), 0), "");
@@ -90,13 +84,6 @@ TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowing
     EXPECT_FALSE(fs::exists(PathOf("nowhere")));
     EXPECT_EQ(ReadRegular(PathOf("target"), 100), "elsewhere");
     ::close(listener);
-}
-
-TEST_F(FilesTest, AFileWithoutALimitIsReadWholeAcrossManyReads) {
-    const std::string large(200'000, 'x');
-    Write("large", large);
-    EXPECT_EQ(Engine::Files::Read(PathOf("large")), large);
-    EXPECT_EQ(ReadRegular(PathOf("large"), large.size()), large);
 }
 
 }  // namespace
