@@ -60,7 +60,10 @@ public:
     virtual void AddState(StatePtr state, TransitionList transitions) = 0;
     /// Forgets every state, without leaving the current one.
     virtual void ClearStateMachine() = 0;
-    /// Also removes the transitions that lead to it. If it was current, the first remaining state takes over.
+    /// Also removes the transitions that lead to it. If it was current, the first remaining state takes over. From a
+    /// transition that is being armed or disarmed, the change under way goes on, and none of that list is passed over
+    /// or called twice; if it was the change's target, the change goes to the first remaining state instead, and with
+    /// none left the machine stays where it was.
     virtual bool RemoveState(StatePtr state) = 0;
     /// Nothing happens for an unknown id; the current state's id leaves it and enters it again.
     virtual void ForceChangeState(std::string_view id) = 0;

@@ -21,13 +21,14 @@ void StateMachineSystem::AddState(StatePtr state, Abstraction::TransitionList tr
     if (Find(state->Id())) throw Engine::DuplicateKeyError(fmt::format("There is already a state {}", state->Id()));
 
     _dataTable.push_back(std::make_shared<Data::StateDataItem>(state, std::move(transitions)));
-    if (!_current) ChangeState(state->Id());
+    if (!_current) ChangeState(state->Id(), false);
 }
 
 void StateMachineSystem::ClearStateMachine() {
     for (Item& item : _dataTable) Retire(std::move(item));
     _dataTable.clear();
     _current = nullptr;
+    Moved();
     RefreshView();
 }
 
@@ -44,7 +45,7 @@ bool StateMachineSystem::RemoveState(StatePtr state) {
                 ++i;
                 continue;
             }
-            // An update that is trying this list goes on from where it was.
+            // An update that is trying this list, or a walk of it, goes on from where it was.
             for (Poll* poll = _poll; poll != nullptr; poll = poll->outer) {
                 if (poll->item != item.get()) continue;
                 if (i < poll->index) {
@@ -59,14 +60,18 @@ bool StateMachineSystem::RemoveState(StatePtr state) {
     }
     Retire(removed);
     RefreshView();
-    if (CurrentState() == state.get() && !_dataTable.empty()) ChangeState(_dataTable.front()->State->Id());
+    if (_change != nullptr && !_change->isOver) {
+        // The change under way goes on, and leaves the removed state if that is where the machine is.
+        if (_change->target == removed) _change->target = _dataTable.empty() ? nullptr : _dataTable.front();
+    } else if (removed == _current && !_dataTable.empty()) {
+        ChangeState(_dataTable.front()->State->Id(), false);
+    }
     return true;
 }
 
 void StateMachineSystem::ForceChangeState(std::string_view id) {
     if (!Find(id)) return;
-    DeactivateTransitions();
-    ChangeState(id);
+    ChangeState(id, true);
 }
 
 void StateMachineSystem::UpdateMachine() {
@@ -103,8 +108,7 @@ void StateMachineSystem::UpdateMachine() {
         if (poll.isGone) continue;                // Its target was removed: the next one is now at its index.
         if (holds && transition.TargetState()) {
             const StatePtr target = transition.TargetState();
-            DeactivateTransitions();
-            ChangeState(target->Id());
+            ChangeState(target->Id(), true);
             return;
         }
         ++poll.index;
@@ -127,18 +131,81 @@ StateMachineSystem::Item StateMachineSystem::Find(std::string_view id) const {
     return found != _dataTable.end() ? *found : nullptr;
 }
 
-void StateMachineSystem::DeactivateTransitions() const {
-    for (const auto& transition : CurrentStateTransitions()) transition->OnTransitionDeactivate();
+void StateMachineSystem::Moved() {
+    ++_moves;
+    for (Change* change = _change; change != nullptr; change = change->outer) change->isOver = true;
 }
 
-void StateMachineSystem::ChangeState(std::string_view id) {
-    const Item next = Find(id);
-    if (!next) throw Engine::KeyNotFoundError(fmt::format("There is no state {}", id));
-    const StatePtr oldState = _current ? _current->State : nullptr;
+bool StateMachineSystem::Walk(const Item& item, void (ITransition::*call)(), const Change* change) {
+    struct Scope {
+        Scope(StateMachineSystem& machine, const Item& item)
+            : machine(machine), walk{.item = item.get(), .outer = machine._poll} {
+            machine._poll = &walk;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { machine._poll = walk.outer; }
 
-    for (const auto& transition : next->Transitions) transition->OnTransitionActivate();
-    if (oldState) oldState->OnExitState(next->State.get());
+        StateMachineSystem& machine;
+        Poll walk;
+    } scope(*this, item);
+
+    const std::uint64_t moves = _moves;
+    Poll& walk = scope.walk;
+    while (walk.index < item->Transitions.size()) {
+        // Held here, as the callback may remove it from the list.
+        const std::shared_ptr<ITransition> transition = item->Transitions[walk.index];
+        walk.isGone = false;
+        ((*transition).*call)();
+        if (_moves != moves) return false;
+        if (change != nullptr && change->target != item) return true;
+        if (!walk.isGone) ++walk.index;  // Else the next one is now at its index.
+    }
+    return true;
+}
+
+void StateMachineSystem::ChangeState(std::string_view id, bool isLeaving) {
+    struct Scope {
+        Scope(StateMachineSystem& machine, Item target)
+            : machine(machine), change{.target = std::move(target), .outer = machine._change} {
+            machine._change = &change;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { End(); }
+        void End() {
+            if (machine._change == &change) machine._change = change.outer;
+        }
+
+        StateMachineSystem& machine;
+        Change change;
+    } scope(*this, Find(id));
+
+    const Item from = _current;
+    const StatePtr oldState = from ? from->State : nullptr;
+    const std::uint64_t moves = _moves;
+    const bool isKnown = scope.change.target != nullptr;
+    if (isLeaving && from && !Walk(from, &ITransition::OnTransitionDeactivate)) return;
+    if (!isKnown) throw Engine::KeyNotFoundError(fmt::format("There is no state {}", id));
+
+    // The new state's transitions are armed before the old state is left. A state that is removed meanwhile sends
+    // the change on to the first remaining one; with none left, the machine stays where it was.
+    Item next;
+    bool isExited = false;
+    for (;;) {
+        next = scope.change.target;
+        if (!next || !Walk(next, &ITransition::OnTransitionActivate, &scope.change)) return;
+        if (scope.change.target != next) continue;
+        if (oldState && !std::exchange(isExited, true)) {
+            oldState->OnExitState(next->State.get());
+            if (_moves != moves) return;
+            if (scope.change.target != next) continue;
+        }
+        break;
+    }
+    scope.End();
     _current = next;
+    Moved();
     RefreshView();
     next->State->OnEnterState(oldState.get());
     _onStateChanged(oldState.get(), next->State.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "gameplay/statemachine/IStateMachine.h"
@@ -40,12 +41,26 @@ private:
         const Data::StateDataItem* item = nullptr;
         std::size_t index = 0;
         bool isGone = false;    ///< It was removed while it was tried.
-        Poll* outer = nullptr;  ///< An update that a callback of this one was called from.
+        Poll* outer = nullptr;  ///< An update or a walk that a callback of this one was called from.
+    };
+    /// A change of state under way. A removal of its target sends it on to the first remaining state instead, and a
+    /// removal of the state that it leaves does not move the machine a second time.
+    struct Change {
+        Item target;
+        bool isOver = false;      ///< A callback of it has moved the machine on, or cleared it.
+        Change* outer = nullptr;  ///< A change that a callback of this one was called from.
     };
 
     Item Find(std::string_view id) const;
-    void DeactivateTransitions() const;
-    void ChangeState(std::string_view id);
+    /// Changes to the state with that id, first disarming the current state's transitions if `isLeaving`. Throws, once
+    /// they are disarmed, for an id that the machine does not have.
+    void ChangeState(std::string_view id, bool isLeaving);
+    /// Arms or disarms each transition of the item's list in turn. One removed from the list meanwhile is not passed
+    /// over and none is called twice. The rest of the list is left if `change` no longer goes to the item, and, with a
+    /// false result, if a callback has moved the machine on or cleared it.
+    bool Walk(const Item& item, void (Abstraction::ITransition::*call)(), const Change* change = nullptr);
+    /// The machine has a new state, or none: the changes under way are over.
+    void Moved();
     /// Copies what an update reads of the current state into the machine itself.
     void RefreshView();
     Abstraction::ITransition& TransitionAt(std::size_t index) const {
@@ -60,7 +75,9 @@ private:
     std::array<Abstraction::ITransition*, 6> _transitions{};
     std::size_t _transitionCount = 0;
     bool _isUpdating = false;
-    Poll* _poll = nullptr;  ///< The innermost update's, while one runs.
+    Poll* _poll = nullptr;      ///< The innermost update's or walk's, while one runs.
+    Change* _change = nullptr;  ///< The innermost change's, until its state is entered.
+    std::uint64_t _moves = 0;   ///< Changes made and clears, by which a walk sees that a callback moved the machine.
     Item _current;
 
     SharedSignal<IState*, IState*> _onStateChanged;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include "gameplay/statemachine/BaseState.h"
@@ -40,8 +41,14 @@ struct NotingTransition final : BaseTransition {
     NotingTransition(StatePtr target, Journal& journal, bool holds)
         : BaseTransition(std::move(target), journal), journal(journal), holds(holds) {}
 
-    void OnTransitionActivate() override { journal.lines.push_back("arm " + NameOf(TargetState().get())); }
-    void OnTransitionDeactivate() override { journal.lines.push_back("disarm " + NameOf(TargetState().get())); }
+    void OnTransitionActivate() override {
+        journal.lines.push_back("arm " + NameOf(TargetState().get()));
+        if (onArm) onArm();
+    }
+    void OnTransitionDeactivate() override {
+        journal.lines.push_back("disarm " + NameOf(TargetState().get()));
+        if (onDisarm) onDisarm();
+    }
     bool TransitionUpdate() override {
         if (onUpdate) onUpdate();
         return holds;
@@ -50,6 +57,8 @@ struct NotingTransition final : BaseTransition {
     Journal& journal;
     bool holds;
     std::function<void()> onUpdate;
+    std::function<void()> onArm;
+    std::function<void()> onDisarm;
 };
 
 class StateMachineTest : public EngineTest {
@@ -173,6 +182,71 @@ TEST_F(StateMachineTest, AStateRemovedWhileTheTransitionsAreTriedPassesOverNoneO
         EXPECT_EQ(tried, test.tried);
         EXPECT_EQ(machine.CurrentState(), test.next);
     }
+}
+
+TEST_F(StateMachineTest, AStateRemovedWhileTransitionsAreArmedOrDisarmedLetsTheChangeGoOn) {
+    const auto d = std::make_shared<NotingState>("d", journal);
+    struct Case {
+        const char* what;
+        char source;        ///< Whose transition removes a state: `a`'s are disarmed, then `b`'s armed.
+        std::size_t index;  ///< Which of them.
+        bool isArming;
+        char removed;
+        std::vector<std::string> lines;
+        char next;
+    };
+    const auto leavingA = [](std::initializer_list<std::string> tail, bool isCDisarmed = true) {
+        std::vector<std::string> lines{"update a", "disarm b"};
+        if (isCDisarmed) lines.emplace_back("disarm c");
+        lines.emplace_back("disarm d");
+        lines.insert(lines.end(), tail);
+        return lines;
+    };
+    // a's transitions go to b (which holds), c and d; b's to c, d and a. A tick leaves a for b.
+    for (const Case& test : {
+             Case{"one still to be disarmed", 'a', 0, false, 'c',
+                  leavingA({"arm d", "arm a", "exit a to b", "enter b from a"}, false), 'b'},
+             Case{"its own target, as it is disarmed", 'a', 1, false, 'c',
+                  leavingA({"arm d", "arm a", "exit a to b", "enter b from a"}), 'b'},
+             Case{"the state that is being left, as it is disarmed", 'a', 0, false, 'a',
+                  leavingA({"arm c", "arm d", "exit a to b", "enter b from a"}), 'b'},
+             Case{"the target of the change: the first remaining state takes over", 'a', 2, false, 'b',
+                  leavingA({"arm c", "arm d", "exit a to a", "enter a from a"}), 'a'},
+             Case{"one still to be armed", 'b', 0, true, 'd',
+                  leavingA({"arm c", "arm a", "exit a to b", "enter b from a"}), 'b'},
+             Case{"the state that is being left, as the new one is armed", 'b', 1, true, 'a',
+                  leavingA({"arm c", "arm d", "exit a to b", "enter b from a"}), 'b'},
+             Case{"the state that is being entered: the first remaining state takes over", 'b', 0, true, 'b',
+                  leavingA({"arm c", "arm c", "arm d", "exit a to a", "enter a from a"}), 'a'},
+         }) {
+        SCOPED_TRACE(test.what);
+        machine.ClearStateMachine();
+        const std::map<char, std::shared_ptr<NotingState>> states{{'a', a}, {'b', b}, {'c', c}, {'d', d}};
+        const std::map<char, TransitionList> ways{{'a', {To(b), To(c, false), To(d, false)}},
+                                                  {'b', {To(c, false), To(d, false), To(a, false)}}};
+        auto& remover = static_cast<NotingTransition&>(*ways.at(test.source)[test.index]);
+        (test.isArming ? remover.onArm : remover.onDisarm) = [&] { machine.RemoveState(states.at(test.removed)); };
+        for (const auto& [name, state] : states) {
+            machine.AddState(state, ways.contains(name) ? ways.at(name) : TransitionList{});
+        }
+        journal.Take();
+
+        EXPECT_NO_THROW(machine.UpdateMachine());
+        EXPECT_EQ(journal.Take(), test.lines);
+        EXPECT_EQ(machine.CurrentState(), states.at(test.next).get());
+        machine.UpdateMachine();  // The machine goes on from where it is.
+        EXPECT_EQ(journal.Take().front(), std::string("update ") + test.next);
+    }
+
+    // The only state, removed as it is entered again, stays current.
+    machine.ClearStateMachine();
+    const auto self = To(a);
+    machine.AddState(a, {self});
+    self->onArm = [&] { machine.RemoveState(a); };
+    journal.Take();
+    EXPECT_NO_THROW(machine.ForceChangeState("a"));
+    EXPECT_THAT(journal.Take(), ElementsAre("disarm a", "arm a"));
+    EXPECT_EQ(machine.CurrentState(), a.get());
 }
 
 TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
