@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "storage/SaveJournal.h"
@@ -34,6 +35,19 @@ void SetAsideFolder(const fs::path& path) {
     }
 }
 
+/// What stands at the folder's path, as the end of "... is ...".
+const char* KindOf(const fs::file_status& status) {
+    switch (status.type()) {
+        case fs::file_type::regular: return "a file";
+        case fs::file_type::symlink: return "a link that leads to no folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a folder";
+    }
+}
+
 std::string_view RequirePlainName(std::string_view storageName) {
     const fs::path name(storageName);
     if (name.empty() || name.has_root_path() || name.has_parent_path() || name == "." || name == "..") {
@@ -47,16 +61,44 @@ std::string_view RequirePlainName(std::string_view storageName) {
 SaveFolder::SaveFolder(std::string_view dataPath, std::string_view storageName, const DataFolderLock* lock)
     : _name(RequirePlainName(storageName)),
       _root(fmt::format("{}/{}/", dataPath, fmt::format(DATABASE_DIRECTORY_NAME, storageName))),
-      _lock(lock) {}
+      _lock(lock) {
+    if (Exists()) _identity = Engine::Files::IdentityOf(Folder());
+}
+
+fs::path SaveFolder::Folder() const { return fs::path(_root).parent_path(); }
 
 bool SaveFolder::Exists() const { return fs::is_directory(_root); }
 
-void SaveFolder::Create(bool isOnlyWriter) const {
-    if (!fs::create_directories(_root) && isOnlyWriter) {
+void SaveFolder::Create(bool isOnlyWriter) {
+    if (!Take() && isOnlyWriter) {
         for (const fs::directory_entry& entry : fs::directory_iterator(_root)) {
             if (Engine::Files::IsTemporary(entry.path()) && !entry.is_directory()) fs::remove(entry.path());
         }
     }
+}
+
+bool SaveFolder::Take() {
+    const fs::path folder = Folder();
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(folder, unknown);
+    // A link to a folder is followed, as players keep their saves on another disk that way. Anything else there would
+    // stop every save of the session.
+    if (fs::exists(status) && !fs::is_directory(fs::status(folder, unknown))) {
+        const fs::path moved = Engine::Files::MoveAside(folder);
+        Engine::Log::Error("{} cannot be used, and is kept aside as {}: it is {}, and the saves need a folder there",
+                           folder.string(), moved.string(), KindOf(status));
+    }
+    const bool isMade = fs::create_directories(folder);
+    _identity = Engine::Files::IdentityOf(folder);
+    return isMade;
+}
+
+void SaveFolder::RequireInPlace() const {
+    if (Engine::Files::IdentityOf(Folder()) == _identity) return;
+    throw Engine::DataFolderReplacedError(fmt::format(
+        "{} has been moved or replaced since this game began to save there, so nothing more is saved there until it "
+        "is back",
+        Folder().string()));
 }
 
 void SaveFolder::Delete() const { fs::remove_all(_root); }
@@ -88,8 +130,13 @@ std::optional<fs::path> SaveFolder::Reject(std::string_view fileName) {
 
 std::string SaveFolder::PrepareToWrite(std::string_view fileName) {
     if (_lock != nullptr) _lock->RequireInPlace();
+    // A folder that could not be made before is made now; one that was is written only while it is in place.
+    if (_identity) {
+        RequireInPlace();
+    } else {
+        Take();
+    }
     std::string path = PathOf(fileName);
-    fs::create_directories(_root);
     // A write replaces the file and its last good copy.
     const std::string previous = FileHandler::PreviousOf(path);
     for (const std::string& replaced : {path, previous}) {

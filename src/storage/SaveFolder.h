@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view DATABASE_DIRECTORY_NAME = "{0}_Storage";
 
     /// Throws if the storage name is not a plain folder name, so that it cannot lead outside `dataPath`. Given the lock
-    /// of `dataPath`, it writes only while that folder is still the locked one.
+    /// of `dataPath`, it writes only while that folder is still the locked one. It writes only in the folder that it
+    /// found at its path, or made there: the one there now, if any.
     SaveFolder(std::string_view dataPath, std::string_view storageName, const DataFolderLock* lock = nullptr);
 
     const std::string& Name() const { return _name; }
@@ -26,9 +27,11 @@ public:
     std::string PathOf(std::string_view fileName) const { return _root + std::string(fileName); }
 
     bool Exists() const;
-    /// Also clears away what writes that were cut short left behind, if `isOnlyWriter`: only while the data folder's
-    /// lock is held can none of them be another game's write in flight.
-    void Create(bool isOnlyWriter) const;
+    /// Makes the folder if there is none, once anything at its path that is neither a folder nor a link to one is kept
+    /// aside, and writes only in that folder from then on. Also clears away what writes that were cut short left
+    /// behind, if `isOnlyWriter`: only while the data folder's lock is held can none of them be another game's write
+    /// in flight.
+    void Create(bool isOnlyWriter);
     void Delete() const;
 
     /// The records that it holds, by name: a last good copy counts for its record. Temporary and rejected files, and
@@ -39,14 +42,23 @@ public:
     /// none: the file stays where it is, and `PrepareToWrite` tries again before anything is written over it.
     std::optional<std::filesystem::path> Reject(std::string_view fileName);
     /// The file's path. Sets aside a folder where its last good copy goes, and says so. Throws if the folder cannot be
-    /// made, or a rejected file or a folder is still in the way, or if another folder has taken the locked one's place.
+    /// made, or a rejected file or a folder is still in the way, or if another folder has taken the locked one's place
+    /// or this one's (`Engine::DataFolderReplacedError`).
     std::string PrepareToWrite(std::string_view fileName);
 
 private:
+    /// The folder itself: `Root` without its final "/", so that a link there is seen as a link.
+    std::filesystem::path Folder() const;
+    /// Makes the folder as `Create` does, and answers whether it had to be made.
+    bool Take();
+    /// Throws `Engine::DataFolderReplacedError` if the folder that it writes in is no longer at its path.
+    void RequireInPlace() const;
+
     std::string _name;
     std::string _root;
     const DataFolderLock* _lock;
     std::set<std::string> _rejectedInPlace;
+    std::optional<Engine::Files::Identity> _identity;  ///< Of the folder that it writes in; none until it has one.
 };
 
 }  // namespace Korvane::StorageDomain::Core

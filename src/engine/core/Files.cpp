@@ -69,6 +69,10 @@ public:
         if (::fsync(_descriptor) != 0) Fail("sync");
     }
 
+    void SeekTo(std::uintmax_t offset) const {
+        if (::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) < 0) Fail("seek in");
+    }
+
 private:
     [[noreturn]] void Fail(const char* operation) const { Files::Fail(operation, _path); }
 
@@ -201,10 +205,27 @@ std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes)
     return bytes;
 }
 
+std::string ReadRegularTail(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::optional<Descriptor> file;
+    OpenRegular(path, O_RDONLY, file);
+    const auto size = static_cast<std::uintmax_t>(file->Status().st_size);
+    if (size > maxBytes) file->SeekTo(size - maxBytes);
+    std::string bytes = file->ReadAll(maxBytes);
+    // It may have grown since: the newest bytes are the ones wanted.
+    if (bytes.size() > maxBytes) bytes.erase(0, bytes.size() - maxBytes);
+    return bytes;
+}
+
 bool AppendRegular(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t maxBytes) {
     std::optional<Descriptor> file;
     OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, file);
-    const auto size = static_cast<std::uintmax_t>(file->Status().st_size);
+    const struct stat status = file->Status();
+    // Another name of the same file may be anywhere on the disk, and what is appended here would be written there too.
+    if (status.st_nlink > 1) {
+        throw NotARegularFileError(path.string() + " has " + std::to_string(status.st_nlink) +
+                                   " links: it is a file of another folder as well");
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > maxBytes || bytes.size() > maxBytes - size) return false;
     file->WriteAll(bytes);
     return true;
@@ -241,7 +262,9 @@ bool IsTemporary(const std::filesystem::path& path) {
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
     const std::string rejected = path.string() + ".rejected";
     std::string free = rejected;
-    for (int number = 2; std::filesystem::exists(free); ++number) free = rejected + "." + std::to_string(number);
+    // A link that leads nowhere is there as well, and is not replaced.
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(free)); ++number)
+        free = rejected + "." + std::to_string(number);
     std::filesystem::rename(path, free);
     return free;
 }

@@ -25,10 +25,15 @@ public:
 /// (`std::errc::no_such_file_or_directory` if nothing is there).
 std::string ReadRegular(const std::filesystem::path& path, std::size_t maxBytes);
 
-/// Appends `bytes` to the regular file at `path` itself, and makes it if nothing is there: never through a link and
-/// never waiting on a pipe or a device. Writes nothing, and answers false, if the file would then hold more than
-/// `maxBytes`. Throws `NotARegularFileError` for anything else at the path, and `std::system_error` if it cannot be
-/// written. Appending nothing makes an empty file.
+/// The last `maxBytes` of the regular file at `path` itself, or all of it if it is no larger, read as `ReadRegular`
+/// reads.
+std::string ReadRegularTail(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Appends `bytes` to the regular file at `path` itself, and makes it if nothing is there: never through a link, never
+/// to a file that has another name as well (a hard link to a file elsewhere), and never waiting on a pipe or a device.
+/// Writes nothing, and answers false, if the file would then hold more than `maxBytes`. Throws `NotARegularFileError`
+/// for anything else at the path, and `std::system_error` if it cannot be written. Appending nothing makes an empty
+/// file.
 bool AppendRegular(const std::filesystem::path& path, std::string_view bytes, std::uintmax_t maxBytes);
 
 /// Replaces the file so that a crash or a failure at any moment leaves it wholly old or wholly new:

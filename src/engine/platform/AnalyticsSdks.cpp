@@ -58,6 +58,11 @@ void AnalyticsJournal::Write(const std::string& line) {
         Application::Current().RequireDataFolder();
         std::filesystem::create_directories(folder);
         if (std::filesystem::space(folder).available < ROOM_FOR_SAVES_BYTES) return;
+        // An older game's journal grew without end; this one's never passes its bound.
+        if (!_isWithinBound) {
+            for (const std::string_view name : {FILE_NAME, ROTATED_FILE_NAME}) CutToBound(folder / name);
+            _isWithinBound = true;
+        }
         if (AppendInPlace(path, line)) return;
         Rotate(path, folder / ROTATED_FILE_NAME);
         // A line longer than a whole file is left out.
@@ -82,6 +87,23 @@ void AnalyticsJournal::Rotate(const std::filesystem::path& path, const std::file
         Files::KeepAside(rotated, "it is a folder");
     }
     std::filesystem::rename(path, rotated);
+}
+
+void AnalyticsJournal::CutToBound(const std::filesystem::path& path) {
+    std::error_code unknown;
+    // Nothing is read through a link or another name of a file elsewhere: the append keeps such a file aside, and the
+    // rotation replaces it.
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unknown))) return;
+    if (std::filesystem::hard_link_count(path, unknown) != 1) return;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (unknown || size <= MAX_BYTES) return;
+    // One byte more than is kept shows whether the first line kept is whole.
+    std::string newest = Files::ReadRegularTail(path, MAX_BYTES + 1);
+    const std::size_t end = newest.find('\n');
+    newest.erase(0, end == std::string::npos ? newest.size() : end + 1);
+    Files::WriteAtomically(path, newest);
+    Log::Warning("{} held {} bytes, more than the {} that it may, and is cut to its newest {}", path.string(), size,
+                 MAX_BYTES, newest.size());
 }
 
 void GameAnalyticsSdk::Initialize() {

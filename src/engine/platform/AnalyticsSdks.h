@@ -16,9 +16,10 @@ using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// "analytics.jsonl" in the data folder, one event to a line. It is all that the analytics back ends write to: nothing
 /// leaves the machine. A full file becomes "analytics.jsonl.1", in place of the one before, so that the oldest lines go
-/// first and the two never hold more than twice `MAX_BYTES`. Anything at either path that is not a regular file is
-/// kept aside. It writes nothing on a disk with less room than `ROOM_FOR_SAVES_BYTES` left. If it cannot be written,
-/// that is said once.
+/// first and the two never hold more than twice `MAX_BYTES`; one left larger by an older game is cut to its newest
+/// lines. It appends only to a regular file of its own: anything else at the path, a hard link among them, is kept
+/// aside. It writes nothing on a disk with less room than `ROOM_FOR_SAVES_BYTES` left. If it cannot be written, that is
+/// said once.
 class AnalyticsJournal final : public Subsystem {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
@@ -45,8 +46,11 @@ private:
     static bool AppendInPlace(const std::filesystem::path& path, const std::string& line);
     /// The full file becomes the rotated one.
     static void Rotate(const std::filesystem::path& path, const std::filesystem::path& rotated);
+    /// Keeps only the newest whole lines of a file that holds more than `MAX_BYTES`.
+    static void CutToBound(const std::filesystem::path& path);
 
     bool _hasFailed = false;
+    bool _isWithinBound = false;  ///< Both files have been seen to hold no more than `MAX_BYTES`.
     bool _isGivingWay = false;
 };
 

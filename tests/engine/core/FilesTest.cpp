@@ -86,4 +86,17 @@ TEST_F(FilesTest, WhatIsNotARegularFileInPlaceIsRefusedWithoutWaitingOrFollowing
     ::close(listener);
 }
 
+// What is appended to another name of a file lands in that file wherever it is. A read of one is harmless, and a
+// record and its last good copy share their bytes for a moment while a write keeps the copy.
+TEST_F(FilesTest, AnAppendGoesOnlyToAFileThatHasNoOtherName) {
+    Write("target", "elsewhere");
+    fs::create_hard_link(PathOf("target"), PathOf("hard"));
+    EXPECT_THAT([&] { AppendRegular(PathOf("hard"), "written", 100); },
+                testing::ThrowsMessage<NotARegularFileError>(testing::HasSubstr("has 2 links")));
+    EXPECT_EQ(ReadRegular(PathOf("hard"), 100), "elsewhere");
+    fs::remove(PathOf("target"));
+    EXPECT_TRUE(AppendRegular(PathOf("hard"), ", and written", 100));
+    EXPECT_EQ(ReadRegular(PathOf("hard"), 100), "elsewhere, and written");
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/Files.h"
 #include "engine/platform/AnalyticsSdks.h"
@@ -109,6 +111,52 @@ TEST_F(DataFolderFilesTest, TheJournalKeepsItsNewestLinesWithinTwiceItsLimit) {
     const std::vector<std::string> rotated = Lines(AnalyticsJournal::ROTATED_FILE_NAME);
     EXPECT_THAT(rotated.front(), testing::Not(HasSubstr("\"000000")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("analytics.jsonl.1 cannot be used, and is kept aside as")));
+}
+
+// Appending through another name of a file elsewhere would write there.
+TEST_F(DataFolderFilesTest, AJournalThatIsAHardLinkToAFileElsewhereIsKeptAsideAndNotWrittenThrough) {
+    const fs::path path = DataFolder() / AnalyticsJournal::FILE_NAME;
+    fs::create_hard_link(Outside() / "kept", path);
+    Journal("line");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path.string() + " cannot be used, and is kept aside as"),
+                                                HasSubstr("2 links"))));
+    EXPECT_EQ(Engine::Files::Read(Outside() / "kept"), "not the game's");
+    EXPECT_EQ(fs::hard_link_count(path), 1U);
+    EXPECT_THAT(Lines(AnalyticsJournal::FILE_NAME), ElementsAre(HasSubstr("line")));
+}
+
+// An older game's journal grew without end: either file may be found far larger than the two may hold together.
+TEST_F(DataFolderFilesTest, AJournalFileLeftLargerThanItsBoundIsCutToItsNewestWholeLines) {
+    const std::string filler(99, 'x');
+    std::string older;
+    const int count = static_cast<int>(3 * AnalyticsJournal::MAX_BYTES / (filler.size() + 8));
+    for (int i = 0; i < count; ++i) older += fmt::format("{:07}{}\n", i, filler);
+    for (const std::string_view name : {AnalyticsJournal::FILE_NAME, AnalyticsJournal::ROTATED_FILE_NAME}) {
+        RestartApplication();
+        for (const std::string_view file : {AnalyticsJournal::FILE_NAME, AnalyticsJournal::ROTATED_FILE_NAME}) {
+            fs::remove(DataFolder() / file);
+        }
+        Engine::Files::WriteAtomically(DataFolder() / name, older);
+        Journal("new");
+
+        std::uintmax_t held = 0;
+        for (const std::string_view file : {AnalyticsJournal::FILE_NAME, AnalyticsJournal::ROTATED_FILE_NAME}) {
+            std::error_code none;
+            const std::uintmax_t size = fs::file_size(DataFolder() / file, none);
+            EXPECT_LE(none ? 0 : size, AnalyticsJournal::MAX_BYTES) << name << ": " << file;
+            held += none ? 0 : size;
+        }
+        EXPECT_GE(held, AnalyticsJournal::MAX_BYTES / 2) << name << ": the newest lines are kept";
+        // Oldest first, the older lines that are kept are whole, and end with the newest of them.
+        std::vector<std::string> kept = Lines(AnalyticsJournal::ROTATED_FILE_NAME);
+        std::ranges::copy(Lines(AnalyticsJournal::FILE_NAME), std::back_inserter(kept));
+        ASSERT_GE(kept.size(), 2U) << name;
+        EXPECT_THAT(kept.back(), HasSubstr("\"new\"")) << name;
+        kept.pop_back();
+        EXPECT_EQ(kept.back(), fmt::format("{:07}{}", count - 1, filler)) << name;
+        EXPECT_THAT(kept, testing::Each(testing::SizeIs(filler.size() + 7))) << name;
+        EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("is cut to its newest"))) << name;
+    }
 }
 
 TEST_F(DataFolderFilesTest, WhileTheSavesLackRoomTheJournalGivesItBackAndWritesNothing) {
