@@ -101,7 +101,10 @@ void SaveFolder::RequireInPlace() const {
         Folder().string()));
 }
 
-void SaveFolder::Delete() const { fs::remove_all(_root); }
+void SaveFolder::Delete() {
+    fs::remove_all(_root);
+    _identity.reset();
+}
 
 std::set<std::string, std::less<>> SaveFolder::Records() const {
     std::set<std::string, std::less<>> records;

@@ -32,7 +32,8 @@ public:
     /// behind, if `isOnlyWriter`: only while the data folder's lock is held can none of them be another game's write
     /// in flight.
     void Create(bool isOnlyWriter);
-    void Delete() const;
+    /// Deletes the folder and all it holds. The next write makes a new one, and writes only there.
+    void Delete();
 
     /// The records that it holds, by name: a last good copy counts for its record. Temporary and rejected files, and
     /// the journal of a save, do not count. None if it cannot be read.

@@ -353,7 +353,12 @@ bool StorageSystem::Attempt(std::string_view fileName, const std::function<void(
 void StorageSystem::DeletePersistStorage(const std::string& storageName) {
     // The folder's own check refuses a name that leads anywhere else.
     _lock.RequireInPlace();
-    SaveFolder(_storageConfig->StorageDataPath(), storageName).Delete();
+    // The folder in use is made afresh by the next save.
+    if (storageName == _folder.Name()) {
+        _folder.Delete();
+    } else {
+        SaveFolder(_storageConfig->StorageDataPath(), storageName).Delete();
+    }
 }
 
 Task<> StorageSystem::ReloadStorage(Action<> onDone) {
@@ -394,7 +399,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
         return true;
     }
     next.Create(_lock.IsHeld());
-    const SaveFolder old = std::exchange(_folder, std::move(next));
+    SaveFolder old = std::exchange(_folder, std::move(next));
     if (!isDeleteOldFiles) {
         ForceSave();
     } else if (WriteEverything()) {

@@ -600,6 +600,20 @@ TEST_F(StorageSystemTest, ChangingTheStorageWritesToANewFolderOrReadsOneThatIsTh
                                               DataFolder() / Korvane::StorageDomain::Core::DataFolderLock::FILE_NAME));
 }
 
+TEST_F(StorageSystemTest, TheStorageInUseOnceDeletedIsMadeAfreshByTheNextSave) {
+    Note& note = Load("a");
+    note.Write("before");
+    _storage->ForceSave();
+    _storage->DeletePersistStorage("0");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("")));
+
+    note.Write("after");
+    _storage->ForceSave();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(_storage->IsSaveFailing());
+    EXPECT_EQ(SavedText("a"), "after");
+}
+
 TEST_F(StorageSystemTest, ChangingTheStorageLosesNothing) {
     const auto changeTo = [this](const std::string& name, bool isDeleteOldFiles) {
         _config.name = name;
