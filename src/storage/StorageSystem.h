@@ -64,7 +64,7 @@ private:
 
     struct Recovered {
         std::shared_ptr<Object> model;  ///< Null if neither the record nor its last good copy could be used.
-        bool isOwnFile = false;         ///< Whether it was read from the record itself.
+        bool isOwnFile = false;  ///< Whether it was read from the record, or from the journal that puts it there.
     };
 
     /// What the journal holds for a record that is not in place yet; else what was read of the newest record; if
@@ -100,7 +100,8 @@ private:
     /// place yet, in place as one save: with more than one, the journal holds them all before the first is put in
     /// place. A record that fails stays due. False if any of it is not in place.
     bool SavePass(const std::vector<IStorageItem*>& models);
-    /// Skips a record that holds the bytes already, so that what it replaced stays its last good copy.
+    /// Skips a record that holds the bytes already, so that what it replaced stays its last good copy. Keeps aside what
+    /// stands at its path and is not a file.
     void PutInPlace(const SaveJournal::Entry& entry);
     void RemoveJournal();
 
