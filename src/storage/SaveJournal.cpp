@@ -36,9 +36,23 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
+/// Base64 spells each 3 bytes, and the rest of them, in 4 letters.
+std::size_t Base64SizeOf(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+
 }  // namespace
 
+std::size_t SizeOf(const std::vector<Entry>& entries) {
+    std::size_t size = FORMAT.size() + 1;
+    for (const Entry& entry : entries) size += entry.fileName.size() + 1 + Base64SizeOf(entry.bytes.size()) + 1;
+    const std::size_t digest = Base64SizeOf(SHA256_DIGEST_LENGTH);
+    return size + std::to_string(entries.size()).size() + 1 + digest + 1;
+}
+
 std::string Write(const std::vector<Entry>& entries) {
+    if (const std::size_t size = SizeOf(entries); size > MAX_BYTES) {
+        throw std::length_error(fmt::format(
+            "The save journal would hold {} bytes, more than the {} that the start reads", size, MAX_BYTES));
+    }
     std::string journal = fmt::format("{}\n", FORMAT);
     for (const Entry& entry : entries) {
         if (!IsRecordName(entry.fileName)) throw std::invalid_argument(entry.fileName + " is not the name of a record");

@@ -13,7 +13,7 @@ namespace Korvane::StorageDomain::Core::SaveJournal {
 
 /// It is not a record, and no record can have this name.
 inline constexpr std::string_view FILE_NAME = "save.journal";
-/// Far more than the records of a game can come to.
+/// The most that the start reads: far more than the records of a game can come to. None larger is written.
 inline constexpr std::size_t MAX_BYTES = 16 << 20;
 
 struct Entry {
@@ -21,6 +21,9 @@ struct Entry {
     std::string bytes;
 };
 
+/// The bytes of the journal that `Write` makes of the entries, without making it.
+std::size_t SizeOf(const std::vector<Entry>& entries);
+/// Throws `std::length_error` for entries that come to more than `MAX_BYTES`.
 std::string Write(const std::vector<Entry>& entries);
 /// Throws `ContentError` for a journal that is cut, changed, or names a file that is not a plain one of the folder.
 std::vector<Entry> Read(std::string_view journal);

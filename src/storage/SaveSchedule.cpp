@@ -69,10 +69,4 @@ SaveSchedule::Entry& SaveSchedule::EntryOf(const IStorageItem& model) {
     return *entry;
 }
 
-bool SaveSchedule::WriteAll() {
-    bool areWritten = true;
-    for (std::size_t i = 0; i < _filesList.size(); ++i) areWritten &= _write(*_filesList[i].model);
-    return areWritten;
-}
-
 }  // namespace Korvane::StorageDomain::Core

@@ -35,8 +35,6 @@ public:
     void MarkSaved(Abstraction::IStorageItem& model);
     /// The next interval begins.
     void EndPass() { _timeTmp = 0; }
-    /// Changed or not. False if any of them failed.
-    bool WriteAll();
 
 private:
     struct Entry;

@@ -18,6 +18,30 @@ std::string WhereKept(const std::optional<std::filesystem::path>& kept) {
     return "cannot be moved aside: it is left where it is, and not written over";
 }
 
+/// Adds the entry to those of a save, in place of an older one of its file. Throws, adding nothing, if the journal
+/// would then be larger than the start reads.
+void AddToSave(std::vector<SaveJournal::Entry>& entries, SaveJournal::Entry entry) {
+    const auto same = std::ranges::find(entries, entry.fileName, &SaveJournal::Entry::fileName);
+    const bool isNew = same == entries.end();
+    const auto index = static_cast<std::size_t>(same - entries.begin());
+    if (isNew) {
+        entries.push_back(std::move(entry));
+    } else {
+        std::swap(entries[index], entry);
+    }
+    const std::size_t size = SaveJournal::SizeOf(entries);
+    if (size <= SaveJournal::MAX_BYTES) return;
+    if (isNew) {
+        entry = std::move(entries.back());
+        entries.pop_back();
+    } else {
+        std::swap(entries[index], entry);
+    }
+    throw std::length_error(fmt::format(
+        "{} does not fit in the save journal: it would hold {} bytes, more than the {} that the start reads",
+        entry.fileName, size, SaveJournal::MAX_BYTES));
+}
+
 }  // namespace
 
 using Abstraction::IPersistDataHandler;
@@ -96,6 +120,8 @@ IStorageItem& StorageSystem::FetchLoadingData(const ModelRequest& request, const
 }
 
 StorageSystem::Recovered StorageSystem::ReadRecovered(const ModelRequest& request, const ModelRead& read) {
+    // The journal puts it in its own file.
+    if (std::shared_ptr<Object> journalled = ReadFromJournal(request)) return {journalled, true};
     std::string problem = "it is empty, or does not match its hash";
     std::shared_ptr<Object> found;
     try {
@@ -114,6 +140,24 @@ StorageSystem::Recovered StorageSystem::ReadRecovered(const ModelRequest& reques
     });
     ReportNewest(request.dataName, problem, kept != nullptr);
     return {kept, false};
+}
+
+std::shared_ptr<Object> StorageSystem::ReadFromJournal(const ModelRequest& request) {
+    const auto record = _journalRecords.find(request.dataName);
+    if (record == _journalRecords.end()) return nullptr;
+    std::string problem = "it does not match its hash";
+    try {
+        const std::optional<std::string> iv = request.isEncrypt ? std::optional(_storageConfig->IV()) : std::nullopt;
+        if (auto found = _fileHandler->FromRecord(record->second, _storageConfig->Key(), iv, *request.type)) {
+            return found;
+        }
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    Log::Error("What {} holds for {} cannot be read, and is left out of the save; the file is read instead: {}",
+               _folder.PathOf(SaveJournal::FILE_NAME), request.dataName, problem);
+    _journalRecords.erase(record);
+    return nullptr;
 }
 
 template <class Read>
@@ -188,6 +232,16 @@ Task<std::optional<StorageDatabase>> StorageSystem::ReadDatabaseFiles() const {
 
 void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& read) {
     const std::string name(DATABASE_FILE_NAME);
+    if (const auto journalled = _journalRecords.find(name); journalled != _journalRecords.end()) {
+        try {
+            _databaseTable = StorageDatabase::Parse(journalled->second);
+            return;
+        } catch (const std::exception& error) {
+            Log::Error("What {} holds for {} cannot be read, and is left out of the save; the file is read instead: {}",
+                       _folder.PathOf(SaveJournal::FILE_NAME), name, error.what());
+            _journalRecords.erase(journalled);
+        }
+    }
     const std::string previous = FileHandler::PreviousOf(name);
     std::optional<std::string> problem;
     try {
@@ -224,51 +278,65 @@ void StorageSystem::InstallDatabase(const Task<std::optional<StorageDatabase>>& 
 // changes the price's purse and what it bought, must not be saved half.
 void StorageSystem::StorageUpdate(float deltaTime) {
     if (!_schedule.IsPassDue(deltaTime, _storageConfig->SavingInterval())) return;
-    SavePass();
+    SavePass(_schedule.Due());
     _schedule.EndPass();
 }
 
-void StorageSystem::ForceSave() { SavePass(); }
+void StorageSystem::ForceSave() { SavePass(_schedule.Due()); }
 
-void StorageSystem::SavePass() {
-    std::vector<IStorageItem*> models;
+bool StorageSystem::SavePass(const std::vector<IStorageItem*>& models) {
+    // What the journal holds that is not in place yet is of the last save, which this one is made on.
     std::vector<SaveJournal::Entry> entries;
-    for (IStorageItem* model : _schedule.Due()) {
-        const std::string name = model->ModelName();
-        const bool isMade = Attempt(name, [&] {
-            entries.push_back({name, RecordOf(*_fileHandler, *_storageConfig, *model)});
-        });
-        if (isMade) models.push_back(model);
+    for (const auto& [name, bytes] : _journalRecords) entries.push_back({name, bytes});
+    std::vector<std::pair<std::string, IStorageItem*>> made;  // null for the values
+    bool isWhole = true;
+    const auto add = [&](const std::string& name, IStorageItem* model, const std::function<std::string()>& bytes) {
+        const bool isMade = Attempt(name, [&] { AddToSave(entries, {name, bytes()}); });
+        if (isMade) made.emplace_back(name, model);
+        isWhole &= isMade;
+    };
+    for (IStorageItem* model : models) {
+        add(model->ModelName(), model, [&] { return RecordOf(*_fileHandler, *_storageConfig, *model); });
     }
-    if (_isDataChange) entries.push_back({std::string(DATABASE_FILE_NAME), Database().ToText()});
-    if (entries.empty()) return;
+    if (_isDataChange) add(std::string(DATABASE_FILE_NAME), nullptr, [this] { return Database().ToText(); });
+    if (entries.empty()) return isWhole;
 
     // A single rename is a whole save already, unless an earlier journal waits to be replaced.
     if (entries.size() > 1 || _isJournalOpen) {
         const bool isWritten = Attempt(SaveJournal::FILE_NAME, [&] {
             Engine::Files::WriteAtomically(_folder.PrepareToWrite(SaveJournal::FILE_NAME), SaveJournal::Write(entries));
         });
-        if (!isWritten) return;
+        if (!isWritten) return false;
         _isJournalOpen = true;
+        _journalRecords.clear();
+        for (const SaveJournal::Entry& entry : entries) _journalRecords.insert_or_assign(entry.fileName, entry.bytes);
     }
-    bool isWhole = true;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const SaveJournal::Entry& entry = entries[i];
+    for (const SaveJournal::Entry& entry : entries) {
         const bool isPut = Attempt(
             entry.fileName, [&] { FileHandler::PutRecord(_folder.PrepareToWrite(entry.fileName), entry.bytes); });
         isWhole &= isPut;
         if (!isPut) continue;
-        if (i < models.size()) {
-            _schedule.MarkSaved(*models[i]);
-        } else {
-            _isDataChange = false;
+        _journalRecords.erase(entry.fileName);
+        for (const auto& [name, model] : made) {
+            if (name != entry.fileName) continue;
+            if (model != nullptr) {
+                _schedule.MarkSaved(*model);
+            } else {
+                _isDataChange = false;
+            }
         }
     }
-    // While a record fails, the journal stays: a kill before it is written leaves the next start to put it in place.
-    if (isWhole && _isJournalOpen) _isJournalOpen = !Attempt(SaveJournal::FILE_NAME, [this] { RemoveJournal(); });
+    // While a record fails, the journal stays: a kill before it is written leaves the next start to put it in place,
+    // and the next save carries it.
+    if (_journalRecords.empty() && _isJournalOpen) {
+        _isJournalOpen = !Attempt(SaveJournal::FILE_NAME, [this] { RemoveJournal(); });
+    }
+    return isWhole && !_isJournalOpen;
 }
 
 void StorageSystem::FinishInterruptedSave() {
+    _journalRecords.clear();
+    _isJournalOpen = false;
     const std::string name(SaveJournal::FILE_NAME);
     if (!IsThere(name)) return;
     const std::string path = _folder.PathOf(name);
@@ -281,24 +349,32 @@ void StorageSystem::FinishInterruptedSave() {
         return;
     }
     _isJournalOpen = true;
-    bool isWhole = true;
     for (const SaveJournal::Entry& entry : entries) {
         try {
             PutInPlace(entry);
+            _journalRecords.erase(entry.fileName);
         } catch (const std::exception& error) {
-            isWhole = false;
-            Log::Error("{} of the save that was cut short cannot be put in place: {}", _folder.PathOf(entry.fileName),
-                       error.what());
+            _journalRecords.insert_or_assign(entry.fileName, entry.bytes);
+            Log::Error(
+                "{} of the save that was cut short cannot be put in place; it is read from {}, which stays until "
+                "a save puts it there: {}",
+                _folder.PathOf(entry.fileName), path, error.what());
         }
     }
-    // One that could not be put in place is named above; the journal stays for the next start.
-    if (!isWhole) return;
+    if (!_journalRecords.empty()) return;
     Log::Info("The save that was cut short is finished from {}", path);
     _isJournalOpen = !Log::Guard([this] { RemoveJournal(); });
 }
 
 void StorageSystem::PutInPlace(const SaveJournal::Entry& entry) {
-    const std::string path = _folder.PrepareToWrite(entry.fileName);
+    std::string path = _folder.PrepareToWrite(entry.fileName);
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, unknown);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // A folder, a link or a pipe in its place is no record: it is kept aside, as a read of the record keeps it.
+        Log::Warning("{} is not a record, and {}", path, WhereKept(_folder.Reject(entry.fileName)));
+        path = _folder.PrepareToWrite(entry.fileName);
+    }
     try {
         if (Engine::Files::ReadRegular(path, entry.bytes.size()) == entry.bytes) return;
     } catch (const std::exception&) {
@@ -309,20 +385,6 @@ void StorageSystem::PutInPlace(const SaveJournal::Entry& entry) {
 
 // The next write of a record syncs the folder, and the removal with it, before that record can be kept.
 void StorageSystem::RemoveJournal() { std::filesystem::remove(_folder.PrepareToWrite(SaveJournal::FILE_NAME)); }
-
-bool StorageSystem::WriteOnFile() {
-    if (!_isDataChange) return true;
-    const bool isWritten = Attempt(DATABASE_FILE_NAME, [this] { BeginDatabaseWrite()(); });
-    _isDataChange = !isWritten;
-    return isWritten;
-}
-
-std::function<void()> StorageSystem::BeginDatabaseWrite() {
-    _isDataChange = false;
-    return [path = _folder.PrepareToWrite(DATABASE_FILE_NAME), text = Database().ToText()] {
-        Engine::Files::WriteAtomically(path, text, FileHandler::PreviousOf(path));
-    };
-}
 
 bool StorageSystem::WriteModel(IStorageItem& model) {
     return Attempt(model.ModelName(), [&] {
@@ -353,12 +415,14 @@ bool StorageSystem::Attempt(std::string_view fileName, const std::function<void(
 void StorageSystem::DeletePersistStorage(const std::string& storageName) {
     // The folder's own check refuses a name that leads anywhere else.
     _lock.RequireInPlace();
-    // The folder in use is made afresh by the next save.
-    if (storageName == _folder.Name()) {
-        _folder.Delete();
-    } else {
+    if (storageName != _folder.Name()) {
         SaveFolder(_storageConfig->StorageDataPath(), storageName).Delete();
+        return;
     }
+    // The folder in use is made afresh by the next save, and its journal is gone with the records that it was of.
+    _folder.Delete();
+    _journalRecords.clear();
+    _isJournalOpen = false;
 }
 
 Task<> StorageSystem::ReloadStorage(Action<> onDone) {
@@ -366,7 +430,7 @@ Task<> StorageSystem::ReloadStorage(Action<> onDone) {
     const Task<std::optional<StorageDatabase>> read = ReadDatabaseFiles();
     _handOvers.Add(read, [this, source, read, onDone] {
         try {
-            if (read.IsFaulted()) {
+            if (read.IsFaulted() && !_journalRecords.contains(DATABASE_FILE_NAME)) {
                 _folder.Reject(DATABASE_FILE_NAME);
                 read.Result();
             }
@@ -389,6 +453,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     if (next.Exists()) {
         ForceSave();  // What has changed belongs to the storage that is being left.
         _folder = std::move(next);
+        FinishInterruptedSave();
         FindRecords();
         try {
             ReloadStorageItemFiles();
@@ -400,6 +465,9 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
     }
     next.Create(_lock.IsHeld());
     SaveFolder old = std::exchange(_folder, std::move(next));
+    // A journal of the storage that is left stays there, to be finished when that storage is used again.
+    _journalRecords.clear();
+    _isJournalOpen = false;
     if (!isDeleteOldFiles) {
         ForceSave();
     } else if (WriteEverything()) {
@@ -410,8 +478,7 @@ bool StorageSystem::ChangePersistStorage(bool isDeleteOldFiles) {
 
 bool StorageSystem::WriteEverything() {
     _isDataChange = true;
-    const bool isDatabaseWritten = WriteOnFile();
-    return _schedule.WriteAll() && isDatabaseWritten;
+    return SavePass(_schedule.Models());
 }
 
 // Each model takes on what the new folder holds for it, so that those who hold it go on changing what is saved.

@@ -64,12 +64,15 @@ private:
 
     struct Recovered {
         std::shared_ptr<Object> model;  ///< Null if neither the record nor its last good copy could be used.
-        bool isOwnFile = false;         ///< Whether it was read from the record itself.
+        bool isOwnFile = false;  ///< Whether it was read from the record, or from the journal that puts it there.
     };
 
-    /// What was read of the newest record; if that cannot be used, what its last good copy holds, or null.
-    /// A file that is there but cannot be used is logged and kept aside.
+    /// What the journal holds for a record that is not in place yet; else what was read of the newest record; if
+    /// that cannot be used, what its last good copy holds, or null. A file that is there but cannot be used is logged
+    /// and kept aside.
     Recovered ReadRecovered(const ModelRequest& request, const ModelRead& read);
+    /// Null if the journal does not hold the record, or, after a log line, if what it holds cannot be used.
+    std::shared_ptr<Object> ReadFromJournal(const ModelRequest& request);
     /// Nothing if the copy is missing; nothing, after a log line, if it cannot be used.
     template <class Read>
     auto ReadLastGoodCopy(const std::string& previous, const Read& read) -> decltype(read());
@@ -90,22 +93,22 @@ private:
     /// Notes the records that the folder holds before this game writes any.
     void FindRecords();
 
-    /// Puts what a save that was cut short had written in its journal in place, before any record is read.
+    /// Puts what a save that was cut short had written in its journal in place, before any record is read. What
+    /// cannot be put in place stays in the journal, which the game then plays from and which each save carries.
     void FinishInterruptedSave();
-    /// Puts every record that is due, and the values if they have changed, in place as one save: with more than one,
-    /// the journal holds them all before the first is put in place. A record that fails stays due.
-    void SavePass();
-    /// Skips a record that holds the bytes already, so that what it replaced stays its last good copy.
+    /// Puts the records of the models, the values if they have changed, and what the journal holds that is not in
+    /// place yet, in place as one save: with more than one, the journal holds them all before the first is put in
+    /// place. A record that fails stays due. False if any of it is not in place.
+    bool SavePass(const std::vector<IStorageItem*>& models);
+    /// Skips a record that holds the bytes already, so that what it replaced stays its last good copy. Keeps aside what
+    /// stands at its path and is not a file.
     void PutInPlace(const SaveJournal::Entry& entry);
     void RemoveJournal();
 
+    /// Only for the schedule, which this storage never asks to write: each of its saves is a pass.
     bool WriteModel(IStorageItem& model);
-    /// Changed or not. False if any file could not be written.
+    /// Changed or not, as one save. False if any file could not be written.
     bool WriteEverything();
-    /// Writes the values now if they have changed. False if that failed.
-    bool WriteOnFile();
-    /// The write of the values as they are now, for any thread to run.
-    std::function<void()> BeginDatabaseWrite();
     /// Tells the listeners, and answers false, if `operation` throws. Keeps count of the files that fail.
     bool Attempt(std::string_view fileName, const std::function<void()>& operation);
 
@@ -123,6 +126,8 @@ private:
     std::optional<StorageDatabase> _databaseTable;  ///< None until the file has been read.
     bool _isDataChange = false;
     bool _isJournalOpen = false;  ///< The folder holds a journal whose records may not all be in place.
+    /// What the journal holds that is known not to be in place, by file name: the records of the save that it is.
+    std::map<std::string, std::string, std::less<>> _journalRecords;
     std::set<std::string, std::less<>> _failingFiles;       ///< Those whose last write failed.
     std::set<std::string, std::less<>> _filesShortOfSpace;  ///< Those whose last write failed for want of room.
 };

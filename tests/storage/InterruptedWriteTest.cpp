@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "storage/SaveJournal.h"
 #include "storage/StorageFixture.h"
 
 namespace {
@@ -13,8 +14,12 @@ enum class Fault { DiskFull, Killed };
 
 thread_local int callsBeforeFault = -1;  ///< Negative while no fault is planned.
 thread_local Fault fault = Fault::DiskFull;
-thread_local std::string lastRenamed;    ///< What the last rename moved.
-thread_local bool linksRefused = false;  ///< As on a file system that has no hard links.
+thread_local std::string lastRenamed;            ///< What the last rename moved.
+thread_local bool linksRefused = false;          ///< As on a file system that has no hard links.
+thread_local std::string renameRefusedTo;        ///< A rename to a file of this name fails, as on a full disk.
+thread_local bool isKilledAfterJournal = false;  ///< Killed at the first rename after a save's journal is in place.
+thread_local bool isJournalInPlace = false;
+thread_local std::uintmax_t largestJournal = 0;  ///< Of those put in place, in bytes.
 
 bool Fails() {
     if (callsBeforeFault < 0 || callsBeforeFault-- > 0) return false;
@@ -36,7 +41,19 @@ extern "C" int fsync(int file) { return Fails() ? -1 : static_cast<int>(syscall(
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     lastRenamed = from;
-    return Fails() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (isKilledAfterJournal && isJournalInPlace) std::raise(SIGKILL);
+    const std::string_view target(to);
+    if (!renameRefusedTo.empty() && target.ends_with("/" + renameRefusedTo)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (Fails() || renameat(AT_FDCWD, from, AT_FDCWD, to) != 0) return -1;
+    if (target.ends_with("/save.journal")) {
+        isJournalInPlace = true;
+        std::error_code unknown;
+        largestJournal = std::max(largestJournal, std::filesystem::file_size(target, unknown));
+    }
+    return 0;
 }
 
 extern "C" int link(const char* from, const char* to) noexcept {
@@ -81,6 +98,34 @@ protected:
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);
     }
+
+    /// The records of one change, as a purchase changes the purse and what it bought.
+    void ChangeTogether(const std::string& text) {
+        for (const char* name : {"purse", "bought", "secret"}) Load(name, name == std::string("secret")).Write(text);
+        _storage->SetValue("key", text);
+    }
+
+    std::vector<std::string> ReadTogether() {
+        Open();
+        return {Load("purse").text, Load("bought").text, Load("secret", true).text, _storage->GetValue("key", "")};
+    }
+
+    /// Leaves the journal of a save of the change, as a kill leaves it before any of its records is in place.
+    void LeaveJournalOf(const std::string& text) {
+        ChangeTogether(text);
+        isKilledAfterJournal = true;
+        isJournalInPlace = false;
+        const pid_t child = fork();
+        if (child == 0) {
+            _storage->ForceSave();
+            _exit(0);
+        }
+        isKilledAfterJournal = false;
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(std::filesystem::exists(PathOf("save.journal")));
+    }
 };
 
 TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWhollyOldOrWhollyNew) {
@@ -117,15 +162,8 @@ TEST_F(InterruptedWriteTest, AWriterKilledOrFailingAtAnyStepLeavesEachFileWholly
 // As a purchase changes the purse and what it bought, and a merge the board and the experience owed: whatever step of
 // the save is cut short, timed or forced, the next run has all of one change or none of it.
 TEST_F(InterruptedWriteTest, ASaveCutShortAtAnyStepKeepsTheRecordsOfOneChangeTogether) {
-    const auto change = [this](const std::string& text) {
-        for (const char* name : {"purse", "bought", "secret"}) Load(name, name == std::string("secret")).Write(text);
-        _storage->SetValue("key", text);
-    };
-    const auto read = [this] {
-        Open();
-        return std::vector{Load("purse").text, Load("bought").text, Load("secret", true).text,
-                           _storage->GetValue("key", "")};
-    };
+    const auto change = [this](const std::string& text) { ChangeTogether(text); };
+    const auto read = [this] { return ReadTogether(); };
     for (const Fault kind : {Fault::DiskFull, Fault::Killed}) {
         for (const bool isTimed : {false, true}) {
             int call = 0;
@@ -168,6 +206,145 @@ TEST_F(InterruptedWriteTest, ASaveCutShortAtAnyStepKeepsTheRecordsOfOneChangeTog
             EXPECT_GT(call, 20);
         }
     }
+}
+
+// A journal left by a kill, of which the start cannot put one record in place, as on a disk that is full for a moment:
+// the game plays that save, and carries what is not in place in every save until all of it is there.
+TEST_F(InterruptedWriteTest, ASaveThatTheStartCouldNotFinishIsPlayedAndCarriedUntilAllOfItIsInPlace) {
+    struct Case {
+        std::string refused;
+        bool isLoaded;  ///< Whether the run that follows asks for that model.
+    };
+    for (const auto& [refused, isLoaded] :
+         {Case{"purse", true}, Case{"purse", false}, Case{"secret", true}, Case{"DatabaseFile.bin", true}}) {
+        const std::string context = fmt::format("{} {}", refused, isLoaded);
+        std::filesystem::remove_all(PathOf(""));
+        Open();
+        Load("other");
+        ChangeTogether("old");
+        _storage->ForceSave();
+        LeaveJournalOf("new");
+
+        renameRefusedTo = refused;
+        Open();
+        Await(_storage->WaitForLoading());
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr(PathOf(refused) + " of the save that was cut "
+                                                                              "short cannot be put in place")))
+            << context;
+        if (isLoaded) {
+            const std::string played =
+                refused == "DatabaseFile.bin" ? _storage->GetValue("key", "") : Load(refused, refused == "secret").text;
+            EXPECT_EQ(played, "new") << context << ": the record of the journal is played";
+        }
+        Load("other").Write("played");
+        _storage->StorageUpdate(16);
+        EXPECT_THAT(std::exchange(_reports, {}), testing::SizeIs(1)) << context << ": the disk is still full";
+        EXPECT_TRUE(std::filesystem::exists(PathOf("save.journal"))) << context;
+
+        renameRefusedTo.clear();
+        Load("other").Write("played on");
+        _storage->StorageUpdate(16);
+        EXPECT_THAT(std::exchange(_reports, {}), testing::IsEmpty()) << context;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("save.journal"))) << context << ": all of it is in place";
+
+        EXPECT_THAT(ReadTogether(), testing::Each("new")) << context;
+        EXPECT_EQ(Load("other").text, "played on") << context;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << context;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << context;
+    }
+}
+
+// Another storage's journal is finished before its records are read, and its save is then played and carried as the
+// start's is. One left as it was would be put in place at a later start, over what was saved since.
+TEST_F(InterruptedWriteTest, AJournalInTheStorageThatIsChangedToIsFinishedAndCarried) {
+    _config.name = "1";
+    Open();
+    ChangeTogether("old");
+    _storage->ForceSave();
+    LeaveJournalOf("new");
+
+    _config.name = "0";
+    Open();
+    Load("bought");
+    renameRefusedTo = "purse";
+    _config.name = "1";
+    EXPECT_TRUE(_storage->ChangePersistStorage(false));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be put in place")));
+    EXPECT_EQ(Reloaded("bought").text, "new");
+    renameRefusedTo.clear();
+
+    Reloaded("bought").Write("later");
+    _storage->ForceSave();
+    EXPECT_THAT(_reports, testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(PathOf("save.journal")));
+    EXPECT_THAT(ReadTogether(), testing::ElementsAre("new", "later", "new", "new"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A change of storage that writes every model into a new folder writes them as one save, wherever it is cut short.
+TEST_F(InterruptedWriteTest, EveryModelWrittenToANewStorageIsOneSave) {
+    int call = 0;
+    for (bool wasHit = true; wasHit; ++call) {
+        _config.name = "0";
+        std::filesystem::remove_all(DataFolder() / "0_Storage");
+        std::filesystem::remove_all(DataFolder() / "2_Storage");
+        Open();
+        ChangeTogether("new");
+        _storage->ForceSave();
+
+        _config.name = "2";
+        const pid_t child = fork();
+        if (child == 0) {
+            fault = Fault::Killed;
+            callsBeforeFault = call;
+            _storage->ChangePersistStorage(true);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        wasHit = WIFSIGNALED(status);
+
+        const std::vector<std::string> found = ReadTogether();
+        EXPECT_THAT(found, testing::AnyOf(testing::Each("new"), testing::ElementsAre("fresh", "fresh", "fresh", "")))
+            << call;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << call;
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << call;
+    }
+    EXPECT_GT(call, 10);
+}
+
+// The start reads a journal up to a bound; a save never writes one larger, and a record that would make it so fails as
+// any record that cannot be written does, and is written at a later save.
+TEST_F(InterruptedWriteTest, NoJournalIsWrittenLargerThanTheStartReads) {
+    namespace SaveJournal = Korvane::StorageDomain::Core::SaveJournal;
+    for (const std::size_t size : {0, 1, 2, 3, 100}) {
+        const std::vector<SaveJournal::Entry> entries{{"a", std::string(size, 'x')}, {"b", "y"}};
+        EXPECT_EQ(SaveJournal::SizeOf(entries), SaveJournal::Write(entries).size()) << size;
+    }
+    Open();
+    const std::size_t room = SaveJournal::MAX_BYTES - SaveJournal::SizeOf({{"abcd", ""}});
+    Files::WriteAtomically(PathOf("largest"), SaveJournal::Write({{"abcd", std::string(room / 4 * 3, 'x')}}));
+    EXPECT_NO_THROW(SaveJournal::Read(Files::ReadRegular(PathOf("largest"), SaveJournal::MAX_BYTES)));
+    EXPECT_THROW(SaveJournal::Write({{"abcd", std::string(room / 4 * 3 + 1, 'x')}}), std::length_error);
+
+    // Each fits in a record, but not both in the journal.
+    const std::string large(7 << 20, 'a');
+    Load("a").Write(large);
+    Load("b").Write(large);
+    largestJournal = 0;
+    _storage->ForceSave();
+    EXPECT_LE(largestJournal, SaveJournal::MAX_BYTES);
+    EXPECT_THAT(std::exchange(_reports, {}),
+                testing::ElementsAre(testing::HasSubstr("b does not fit in the save journal")));
+    EXPECT_TRUE(_storage->IsSaveFailing());
+    EXPECT_EQ(SavedText("a"), large);
+    _storage->ForceSave();
+    EXPECT_THAT(_reports, testing::IsEmpty());
+    EXPECT_FALSE(_storage->IsSaveFailing());
+    Open();
+    EXPECT_EQ(Load("b").text, large);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(InterruptedWriteTest, ANameThatIsTakenIsNeverUsedForATemporaryFile) {

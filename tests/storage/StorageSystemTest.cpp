@@ -263,6 +263,25 @@ TEST_F(StorageSystemTest, AJournalLeftByASaveCutShortIsFinishedAndADamagedOneIsK
     EXPECT_THAT(Korvane::StorageDomain::Core::SaveFolder(_config.path, _config.name).Records(), IsEmpty());
 }
 
+// As a read of the record would keep it aside, so does the start before it puts the journal's record there.
+TEST_F(StorageSystemTest, WhatStandsInTheWayOfARecordOfAJournalIsKeptAsideAndTheSaveFinished) {
+    Load("a").Write("paid");
+    Load("b").Write("bought");
+    _storage->ForceSave();
+    const std::string journal = PathOf(std::string(SaveJournal::FILE_NAME));
+    Files::WriteAtomically(journal,
+                           SaveJournal::Write({{"a", Files::Read(PathOf("a"))}, {"b", Files::Read(PathOf("b"))}}));
+    Files::WriteAtomically(Block("a") + "/mine", "a player's");
+
+    Reopen();
+    EXPECT_EQ(Load("a").text + Load("b").text, "paidbought");
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(HasSubstr(PathOf("a") + " is not a record, and is kept aside as a.rejected")));
+    EXPECT_EQ(Files::Read(PathOf("a.rejected/mine")), "a player's");
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // So that a record that is missing has always been lost, and a second damage to its copy does not lose it.
 TEST_F(StorageSystemTest, AModelNotReadFromItsOwnFileIsWrittenAtTheNextSave) {
     Note& a = Load("a");

@@ -43,6 +43,9 @@ public:
     std::string RecordOf(Serializable, Bytes, const std::optional<std::string>&) const override {
         throw NotSupportedError();
     }
+    Loaded FromRecord(Bytes, Bytes, const std::optional<std::string>&, const TypeInfo&) const override {
+        throw NotSupportedError();
+    }
     Task<Loaded> LoadEncrypteDataAsync(Encoding, Path, Bytes, Bytes, const TypeInfo&) override {
         throw NotSupportedError();
     }

@@ -60,8 +60,9 @@ FileHandler::FileHandler(const IStorageSerializationHandler& jsonHandler,
                          const ICryptographyHandler* cryptographyHandler)
     : _jsonHandler(&jsonHandler), _cryptoHandler(&OrDefault(cryptographyHandler)) {}
 
-Text FileHandler::LoadStringData(Path path, Bytes key) {
-    const std::string bytes = ReadRecord(path);
+Text FileHandler::LoadStringData(Path path, Bytes key) { return TextOfHashed(ReadRecord(path), key); }
+
+Text FileHandler::TextOfHashed(std::string_view bytes, Bytes key) const {
     if (bytes.empty()) return std::nullopt;
     const Record::Hashed record = Record::ReadHashed(bytes);
     if (_cryptoHandler->HashInput(record.text, key) != record.hash) return std::nullopt;
@@ -148,14 +149,25 @@ std::string FileHandler::RecordOf(Serializable data, Bytes key, const std::optio
     return iv ? EncryptedRecordOf(text, Encoding::Utf8, key, *iv) : HashedRecordOf(text, key);
 }
 
+Loaded FileHandler::FromRecord(Bytes record, Bytes key, const std::optional<std::string>& iv,
+                               const TypeInfo& dataType) const {
+    if (iv) return FromEncrypted(record, Encoding::Utf8, key, *iv, dataType);
+    return Deserialize(TextOfHashed(record, key), dataType);
+}
+
 void FileHandler::PutRecord(Path path, std::string_view bytes) {
     Engine::Files::WriteAtomically(path, bytes, PreviousOf(path));
 }
 
 Loaded FileHandler::LoadEncryptedFile(Encoding encoding, Path path, Bytes key, Bytes iv,
                                       const TypeInfo& dataType) const {
-    std::istringstream ciphertext(ReadRecord(path));
-    if (ciphertext.view().empty()) return nullptr;
+    return FromEncrypted(ReadRecord(path), encoding, key, iv, dataType);
+}
+
+Loaded FileHandler::FromEncrypted(std::string_view record, Encoding encoding, Bytes key, Bytes iv,
+                                  const TypeInfo& dataType) const {
+    if (record.empty()) return nullptr;
+    std::istringstream ciphertext{std::string(record)};
     const std::string bytes = _cryptoHandler->DecryptData(ciphertext, key, iv);
     return bytes.empty() ? nullptr : Deserialize(Decode(bytes, encoding), dataType);
 }

@@ -47,6 +47,8 @@ public:
     void DeleteData(Path path) override;
 
     std::string RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const override;
+    Loaded FromRecord(Bytes record, Bytes key, const std::optional<std::string>& iv,
+                      const TypeInfo& dataType) const override;
     /// Puts the bytes of a record in place as a write of it does, keeping the one that they replace.
     static void PutRecord(Path path, std::string_view bytes);
 
@@ -68,6 +70,11 @@ public:
 private:
     bool SaveHashedRecord(std::string_view text, Path path, Bytes key) const;
     std::string HashedRecordOf(std::string_view text, Bytes key) const;
+    /// The text of a hashed record, or nothing if it is empty or fails its hash.
+    std::optional<std::string> TextOfHashed(std::string_view bytes, Bytes key) const;
+    /// The object of an encrypted record, or nothing if it is empty.
+    Loaded FromEncrypted(std::string_view record, Encoding encoding, Bytes key, Bytes iv,
+                         const TypeInfo& dataType) const;
     std::string EncryptedRecordOf(std::string_view text, Encoding encoding, Bytes key, Bytes iv) const;
     Loaded Deserialize(const std::optional<std::string>& text, const TypeInfo& dataType) const;
     Task<bool> SaveOnWorker(Serializable data, std::function<bool(std::string_view)> save, Action<> onDone) const;

@@ -50,6 +50,9 @@ public:
     /// The bytes that `SaveData` with a key, or `SaveEncryptedData` with an IV, would write for `data`, written
     /// nowhere: so that several records can be put in place as one.
     virtual std::string RecordOf(Serializable data, Bytes key, const std::optional<std::string>& iv) const = 0;
+    /// The object of bytes that `RecordOf` made, read as the same bytes in a file are: nothing if they fail their hash.
+    virtual Loaded FromRecord(Bytes record, Bytes key, const std::optional<std::string>& iv,
+                              const TypeInfo& dataType) const = 0;
 
     /// The reads by type. Their tasks complete on the main thread.
     template <class T>
