@@ -75,9 +75,10 @@ constexpr double GROW_MINUTES = 3;       ///< Before it tries its luck against a
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
-int Savings() {
+/// Both balances together, which may come to more than either can hold.
+std::int64_t Savings() {
     const auto& currency = Session::Service<ICurrencyService>();
-    return currency.GetCurrency(ECurrencyType::Meat) + currency.GetCurrency(ECurrencyType::DNA);
+    return std::int64_t{currency.GetCurrency(ECurrencyType::Meat)} + currency.GetCurrency(ECurrencyType::DNA);
 }
 
 }  // namespace
@@ -180,7 +181,7 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
 
 /// Tries each price in turn, from the top after each purchase, and closes the screen once none is paid for.
 void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
-    const int savings = Savings();
+    const std::int64_t savings = Savings();
     if (_savingsBeforeBuy >= 0) {
         if (savings < _savingsBeforeBuy) {
             fmt::print("[{:6.2f} min] bought an upgrade for {}\n", _session.Minutes(), _savingsBeforeBuy - savings);
@@ -269,7 +270,7 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
     }
 
     // Then it spends: a higher egg level, a new cell, and eggs for the free cells, each until it is refused.
-    const int savings = Savings();
+    const std::int64_t savings = Savings();
     if (_savingsBeforeBuy >= 0) {
         if (savings >= _savingsBeforeBuy) _refusedPurchases.insert(_purchase);
         _savingsBeforeBuy = -1;

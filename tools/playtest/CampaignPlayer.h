@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,9 +76,9 @@ private:
     std::set<std::string, std::less<>> _refusedPurchases;           ///< Controls that bought nothing, on this visit.
     std::string _purchase;                                          ///< The control of the last purchase.
     bool _knowsMerging = false;
-    bool _isAskedUpgradeLocked = false;  ///< Every stat that the mission asks for waits for a higher rank.
-    int _savingsBeforeBuy = -1;          ///< While it waits to see whether a tap bought anything.
-    std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
+    bool _isAskedUpgradeLocked = false;   ///< Every stat that the mission asks for waits for a higher rank.
+    std::int64_t _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;            ///< Of the price that it tries next.
     bool _hasBoughtOnVisit = false;
     bool _wasUpgradeVisitFruitless = false;  ///< The last visit to the upgrade screen bought nothing.
     int _upgradeMission = -1;                ///< For which that holds.
