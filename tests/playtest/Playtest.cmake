@@ -1,9 +1,10 @@
 # Runs the playtest program and checks what its reports say.
 # Usage: cmake -DPLAYTEST=<program> -DFOLDER=<scratch folder>
-#        -DCASE=SameSeed|GoesOn|Campaign|Scaled|DamagedSave|Endurance|LostRecord|CutOpening
+#        -DCASE=SameSeed|GoesOn|Campaign|Scaled|Rich|DamagedSave|Endurance|LostRecord|CutOpening
 #        [-DMINUTES=<the monkey's game minutes in the endurance case>] [-DQUIT=whole|<game minutes> for the campaign]
 #        [-DWAY=missing|empty|damaged for a lost record]
-#        [-DCONTENT=<the game's content> -DSCALE=<every enemy's size> for a scaled campaign]
+#        [-DCONTENT=<the game's content> -DSCALE=<every enemy's size> for a scaled campaign, and the content for a
+#        rich one]
 #        -P Playtest.cmake
 
 # play(<name> <argument>...): runs it with a report in FOLDER/<name>.json, fails unless its status is success (or,
@@ -23,6 +24,15 @@ function(play name)
         set(${name}_${field} "${value}" PARENT_SCOPE)
     endforeach()
     set(${name}_output "${output}" PARENT_SCOPE)
+endfunction()
+
+# edit_content(): a copy of the program in FOLDER/bin that finds a copy of CONTENT where it looks for its own, in
+# FOLDER/share/mandible/content, and plays from then on.
+function(edit_content)
+    file(COPY ${PLAYTEST} DESTINATION ${FOLDER}/bin)
+    file(COPY ${CONTENT} DESTINATION ${FOLDER}/share/mandible)
+    get_filename_component(program ${PLAYTEST} NAME)
+    set(PLAYTEST ${FOLDER}/bin/${program} PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${FOLDER})
@@ -91,8 +101,7 @@ elseif(CASE STREQUAL "Campaign")
 elseif(CASE STREQUAL "Scaled")
     # The whole campaign played with every enemy of one size, by a copy of the program that finds the edited content
     # where it looks for its own.
-    file(COPY ${PLAYTEST} DESTINATION ${FOLDER}/bin)
-    file(COPY ${CONTENT} DESTINATION ${FOLDER}/share/mandible)
+    edit_content()
     file(GLOB enemies ${FOLDER}/share/mandible/content/data/enemies/*.json)
     set(scaled 0)
     foreach(enemy ${enemies})
@@ -106,12 +115,32 @@ elseif(CASE STREQUAL "Scaled")
     if(scaled LESS 19)
         message(FATAL_ERROR "Only ${scaled} enemies were given the size ${SCALE}")
     endif()
-    get_filename_component(program ${PLAYTEST} NAME)
-    set(PLAYTEST ${FOLDER}/bin/${program})
     play(end --seed 3)
     if(NOT end_missions_done EQUAL end_missions_total)
         message(FATAL_ERROR "With every enemy of size ${SCALE}, the campaign ended after ${end_missions_done} "
                             "missions:\n${end_output}")
+    endif()
+elseif(CASE STREQUAL "Rich")
+    # The first mission pays as much meat as a balance holds. Meat and DNA together come to more than that, and still
+    # pay for the merges that raise the swarm's rank, and the report counts all that came in.
+    edit_content()
+    set(missions ${FOLDER}/share/mandible/content/data/MissionDataCollection.json)
+    file(READ ${missions} data)
+    string(FIND "${data}" "\"_rewardInfo\": {" start)
+    if(start LESS 0)
+        message(FATAL_ERROR "No mission in ${missions} pays a reward")
+    endif()
+    string(SUBSTRING "${data}" 0 ${start} before)
+    string(SUBSTRING "${data}" ${start} -1 after)
+    string(FIND "${after}" "}" end)
+    string(SUBSTRING "${after}" ${end} -1 after)
+    file(WRITE ${missions} "${before}\"_rewardInfo\": {\"Resource\": \"Meat\", \"RewardCount\": 2147483647${after}")
+    play(rich --seed 1 --missions 10)
+    file(READ ${FOLDER}/rich.json report)
+    string(JSON earned GET "${report}" meat earned)
+    if(NOT rich_missions_done EQUAL 10 OR earned LESS 2147483647)
+        message(FATAL_ERROR "With the first mission's reward at the top of a balance, the campaign stopped at "
+                            "${rich_missions_done} missions with ${earned} meat earned:\n${rich_output}")
     endif()
 elseif(CASE STREQUAL "DamagedSave")
     # The game mends a damaged save, but the error that it logs fails the run, which still reports.

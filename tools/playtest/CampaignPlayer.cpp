@@ -67,6 +67,7 @@ constexpr double ASIDE_SECONDS = 1.2;
 constexpr float LOOT_RADIUS = 8;         ///< Metres within which loot and bodies are worth a detour.
 constexpr float REACH_DISTANCE = 1;      ///< Metres between a path's end and its goal.
 constexpr double FRUITLESS_SECONDS = 5;  ///< Of standing at a target without progress.
+constexpr double UNTAKEN_SECONDS = 15;   ///< Of a full leader at meat that no follower takes, some being on their way.
 constexpr float BITING_FOLLOWERS = 8;    ///< About as many as find room around an enemy.
 constexpr float WIN_MARGIN = 1.5f;       ///< How much sooner than the swarm the enemy must fall.
 constexpr float CHEW_SECONDS = 4;        ///< Of chewing and gathering after a kill.
@@ -75,9 +76,10 @@ constexpr double GROW_MINUTES = 3;       ///< Before it tries its luck against a
 
 double Now() { return Engine::Time::UnscaledNow(); }
 
-int Savings() {
+/// Both balances together, which may come to more than either can hold.
+std::int64_t Savings() {
     const auto& currency = Session::Service<ICurrencyService>();
-    return currency.GetCurrency(ECurrencyType::Meat) + currency.GetCurrency(ECurrencyType::DNA);
+    return std::int64_t{currency.GetCurrency(ECurrencyType::Meat)} + currency.GetCurrency(ECurrencyType::DNA);
 }
 
 }  // namespace
@@ -180,7 +182,7 @@ void CampaignPlayer::OnHud(SceneObject& screen) {
 
 /// Tries each price in turn, from the top after each purchase, and closes the screen once none is paid for.
 void CampaignPlayer::OnUpgradeScreen(SceneObject& screen) {
-    const int savings = Savings();
+    const std::int64_t savings = Savings();
     if (_savingsBeforeBuy >= 0) {
         if (savings < _savingsBeforeBuy) {
             fmt::print("[{:6.2f} min] bought an upgrade for {}\n", _session.Minutes(), _savingsBeforeBuy - savings);
@@ -269,7 +271,7 @@ void CampaignPlayer::OnMergeScreen(SceneObject& screen) {
     }
 
     // Then it spends: a higher egg level, a new cell, and eggs for the free cells, each until it is refused.
-    const int savings = Savings();
+    const std::int64_t savings = Savings();
     if (_savingsBeforeBuy >= 0) {
         if (savings >= _savingsBeforeBuy) _refusedPurchases.insert(_purchase);
         _savingsBeforeBuy = -1;
@@ -405,11 +407,12 @@ std::optional<Vec3> CampaignPlayer::ChooseGoal(const Vec3& from) {
     const Ref<Transform> nest = location.NestTransform();
     if (carried > 0 && carried >= capacity && nest) return nest->Position();
 
+    const bool isLeaderFull = leader && leader->CarryCount() >= leader->CarrySize();
     const Ref<Transform> meat = location.GetNearestResource(EResource::Meat);
-    const bool isMeatNear =
-        meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS && IsReachable(from, meat->Position());
+    const bool isMeatNear = meat && DistanceXZ(meat->Position(), from) < LOOT_RADIUS &&
+                            IsReachable(from, meat->Position()) && !IsMeatUntaken(*meat, from, carried, isLeaderFull);
     // With the leader's back full and nothing more close by, the followers have picked up what they could.
-    if (carried > 0 && leader && leader->CarryCount() >= leader->CarrySize() && !isMeatNear && nest) {
+    if (carried > 0 && isLeaderFull && !isMeatNear && nest) {
         return nest->Position();
     }
     const auto mission = missions.CurrentMission();
@@ -488,6 +491,27 @@ bool CampaignPlayer::IsFruitless(const Transform& target, const Vec3& from, cons
         return true;
     }
     return false;
+}
+
+/// Whether the meat is one that the leader, its back full, has stood at for a while with no load taken since, as when
+/// no follower comes for it; then it is left where it lies until the loads change. A leader with room takes it itself.
+bool CampaignPlayer::IsMeatUntaken(const Transform& meat, const Vec3& from, int carried, bool isLeaderFull) {
+    if (carried != _meatCarried || !isLeaderFull) {
+        _meatCarried = carried;
+        _untakenMeat.clear();
+        _meatTarget = nullptr;
+    }
+    if (!isLeaderFull) return false;
+    if (_untakenMeat.contains(&meat)) return true;
+    if (&meat != _meatTarget) {
+        _meatTarget = &meat;
+        _atMeatSince.reset();
+    }
+    // Walked aside for a moment, it has not given up on the meat.
+    if (!_atMeatSince && DistanceXZ(meat.Position(), from) < REACH_DISTANCE) _atMeatSince = Now();
+    if (!_atMeatSince || Now() - *_atMeatSince <= UNTAKEN_SECONDS) return false;
+    _untakenMeat.insert(&meat);
+    return true;
 }
 
 /// Whether the way there is open: an item can lie behind a gate that is still shut.

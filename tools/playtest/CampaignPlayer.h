@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,7 @@ private:
     bool IsCargoOverdue(bool isHeadingHome);
     /// `enemy` is the creature that the target belongs to, if it does.
     bool IsFruitless(const Transform& target, const Vec3& from, const Services::Abstraction::IEnemy* enemy = nullptr);
+    bool IsMeatUntaken(const Transform& meat, const Vec3& from, int carried, bool isLeaderFull);
     static bool IsReachable(const Vec3& from, const Vec3& goal);
     static Ref<Services::Abstraction::IEnemy> EnemyAt(const Transform& target);
     struct Fight {
@@ -75,9 +77,9 @@ private:
     std::set<std::string, std::less<>> _refusedPurchases;           ///< Controls that bought nothing, on this visit.
     std::string _purchase;                                          ///< The control of the last purchase.
     bool _knowsMerging = false;
-    bool _isAskedUpgradeLocked = false;  ///< Every stat that the mission asks for waits for a higher rank.
-    int _savingsBeforeBuy = -1;          ///< While it waits to see whether a tap bought anything.
-    std::size_t _buyIndex = 0;           ///< Of the price that it tries next.
+    bool _isAskedUpgradeLocked = false;   ///< Every stat that the mission asks for waits for a higher rank.
+    std::int64_t _savingsBeforeBuy = -1;  ///< While it waits to see whether a tap bought anything.
+    std::size_t _buyIndex = 0;            ///< Of the price that it tries next.
     bool _hasBoughtOnVisit = false;
     bool _wasUpgradeVisitFruitless = false;  ///< The last visit to the upgrade screen bought nothing.
     int _upgradeMission = -1;                ///< For which that holds.
@@ -96,7 +98,13 @@ private:
     const Transform* _fruitlessTarget = nullptr;
     std::optional<double> _atTargetSince;
     float _targetHealth = 0;  ///< Of a living creature that it stands at, when it last saw the fight get somewhere.
-    int _cargoMark = -1;      ///< The progress for which it heads home with loads, and since when.
+    /// The loads carried, and the meat given up since they last changed; the meat nearest the leader, and since when
+    /// the leader has been at it.
+    int _meatCarried = -1;
+    std::set<const Transform*> _untakenMeat;
+    const Transform* _meatTarget = nullptr;
+    std::optional<double> _atMeatSince;
+    int _cargoMark = -1;  ///< The progress for which it heads home with loads, and since when.
     std::optional<double> _cargoSince;
     int _growingMission = -1;  ///< The mission for which it judges whether to grow first.
     /// Since when it has judged so, and the deaths by then.

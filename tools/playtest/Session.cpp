@@ -80,7 +80,7 @@ void Session::Start() {
     ListenToEvent(&event, EEventType::OnLeaderDie, Bind(&_owner, [this] { ++_deaths; }));
     ListenToEvent(&event, EEventType::OnCurrencyValueChanged, Bind(&_owner, [this](ECurrencyType currency, int change) {
         Purse& purse = currency == ECurrencyType::DNA ? _dna : _meat;
-        (change > 0 ? purse.earned : purse.spent) += std::abs(change);
+        (change > 0 ? purse.earned : purse.spent) += std::abs(std::int64_t{change});
     }));
     ListenToEvent(&event, EEventType::OnEnemyDied, Bind(&_owner, [this](Ref<IEnemy> enemy) {
         if (enemy->IsBoss()) OnBossDied(*enemy);

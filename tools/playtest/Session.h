@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,10 +16,10 @@
 
 namespace Playtest {
 
-/// What came in of one currency, and what went out.
+/// What came in of one currency, and what went out: over a run, more than a balance can hold.
 struct Purse {
-    int earned = 0;
-    int spent = 0;
+    std::int64_t earned = 0;
+    std::int64_t spent = 0;
 };
 
 /// The first defeat of one kind of boss.

@@ -16,8 +16,10 @@ summary() { grep -E '^[0-9]+ of [0-9]+ missions' "$1" || true; }
 
 killed=0 runs=0
 while ((killed < kills)); do
-    # From the middle of the start to a few seconds of play, a tenth of a second apart.
-    moment=$(printf '%d.%d' $((RANDOM % 6)) $((RANDOM % 10)))
+    # From the middle of the start to a few seconds of play, a tenth of a second apart, and never 0, which is no limit
+    # to timeout. Drawn in this shell: a command substitution's shell draws from a seed of its own.
+    tenths=$((RANDOM % 60 + 1))
+    printf -v moment '%d.%d' $((tenths / 10)) $((tenths % 10))
     runs=$((runs + 1))
     status=0
     timeout --foreground -s KILL "$moment" "$playtest" --data-dir "$folder/data" --seed $((seed + runs)) \
