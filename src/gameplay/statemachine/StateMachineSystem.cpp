@@ -27,7 +27,7 @@ void StateMachineSystem::AddState(StatePtr state, Abstraction::TransitionList tr
 void StateMachineSystem::ClearStateMachine() {
     for (Item& item : _dataTable) Retire(std::move(item));
     _dataTable.clear();
-    _current = nullptr;
+    Retire(std::exchange(_current, nullptr));
     Moved();
     RefreshView();
 }
@@ -204,7 +204,8 @@ void StateMachineSystem::ChangeState(std::string_view id, bool isLeaving) {
         break;
     }
     scope.End();
-    _current = next;
+    // The state left may be one that was removed, which an update may still be trying.
+    Retire(std::exchange(_current, next));
     Moved();
     RefreshView();
     next->State->OnEnterState(oldState.get());

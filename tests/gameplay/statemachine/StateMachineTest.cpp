@@ -1,5 +1,6 @@
 #include <atomic>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "gameplay/statemachine/BaseState.h"
@@ -247,6 +248,86 @@ TEST_F(StateMachineTest, AStateRemovedWhileTransitionsAreArmedOrDisarmedLetsTheC
     EXPECT_NO_THROW(machine.ForceChangeState("a"));
     EXPECT_THAT(journal.Take(), ElementsAre("disarm a", "arm a"));
     EXPECT_EQ(machine.CurrentState(), a.get());
+}
+
+TEST_F(StateMachineTest, ARemovedStateThatStaysCurrentLivesUntilTheUpdateThatLeavesItIsOver) {
+    // Only the machine holds the transition, and, once the only state is removed, nothing but the machine's current
+    // state holds its list: leaving it from inside the transition must not end either while it runs.
+    auto leave = To(b, false);
+    leave->onUpdate = [this] { machine.ForceChangeState("b"); };
+    machine.AddState(a, {std::move(leave)});
+    EXPECT_TRUE(machine.RemoveState(a));
+    EXPECT_EQ(machine.CurrentState(), a.get()) << "the only state stays current";
+    machine.AddState(b, {});
+    journal.Take();
+
+    machine.UpdateMachine();
+    EXPECT_THAT(journal.Take(), ElementsAre("update a", "disarm b", "exit a to b", "enter b from a"));
+    EXPECT_EQ(machine.CurrentState(), b.get());
+}
+
+TEST_F(StateMachineTest, CallbacksThatChangeTheMachineInAnyOrderBreakNothing) {
+    // Every callback of states and transitions may add, remove, force or clear, some of them from inside another, and
+    // the machine alone holds the transitions.
+    struct Chaos {
+        StateMachineSystem& machine;
+        Journal& journal;
+        std::vector<std::shared_ptr<NotingState>> states;
+        std::mt19937 random;
+        int depth = 0;
+
+        std::shared_ptr<NotingState> AnyState() { return states[random() % states.size()]; }
+        std::shared_ptr<ITransition> NewWay() {
+            auto way = std::make_shared<NotingTransition>(AnyState(), journal, random() % 3 == 0);
+            way->onUpdate = way->onArm = way->onDisarm = [this] { Act(); };
+            return way;
+        }
+        void Act() {
+            if (depth > 4) return;
+            ++depth;
+            try {
+                switch (random() % 12) {
+                    case 0: machine.RemoveState(AnyState()); break;
+                    case 1: machine.ForceChangeState(AnyState()->Id()); break;
+                    case 2:
+                        if (random() % 4 == 0) machine.ClearStateMachine();
+                        break;
+                    case 3: machine.AddState(AnyState(), {NewWay(), NewWay(), NewWay()}); break;
+                    default: break;
+                }
+            } catch (const Engine::DuplicateKeyError&) {
+            } catch (const Engine::KeyNotFoundError&) {
+                // A transition to a state that is no longer added.
+            }
+            --depth;
+        }
+    };
+    for (unsigned seed = 0; seed < 3000; ++seed) {
+        Journal quiet;
+        Chaos chaos{machine, quiet, {}, std::mt19937(seed)};
+        for (const char* id : {"a", "b", "c", "d", "e"}) {
+            const auto state = std::make_shared<NotingState>(id, quiet);
+            state->onUpdate = [&chaos] { chaos.Act(); };
+            chaos.states.push_back(state);
+        }
+        for (int tick = 0; tick < 100; ++tick) {
+            try {
+                if (chaos.random() % 5 == 0) {
+                    chaos.Act();
+                } else {
+                    machine.UpdateMachine();
+                }
+            } catch (const Engine::KeyNotFoundError&) {
+            }
+            // The current state is one of the machine's, or the one that was removed last while it was current.
+            ASSERT_TRUE(machine.CurrentState() == nullptr ||
+                        std::ranges::any_of(chaos.states,
+                                            [&](const auto& state) { return state.get() == machine.CurrentState(); }))
+                << "seed " << seed;
+        }
+        machine.ClearStateMachine();
+        for (const auto& state : chaos.states) state->onUpdate = nullptr;
+    }
 }
 
 TEST_F(StateMachineTest, ADelayCountsFromEachEntryOfItsState) {
