@@ -166,20 +166,19 @@ bool StateMachineSystem::Walk(const Item& item, void (ITransition::*call)(), con
 
 void StateMachineSystem::ChangeState(std::string_view id, bool isLeaving) {
     struct Scope {
-        Scope(StateMachineSystem& machine, Item target)
-            : machine(machine), change{.target = std::move(target), .outer = machine._change} {
+        explicit Scope(StateMachineSystem& machine) : machine(machine), change{.outer = machine._change} {
             machine._change = &change;
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+        // Changes begun after `End` are over by the time this one's call is.
         ~Scope() { End(); }
-        void End() {
-            if (machine._change == &change) machine._change = change.outer;
-        }
+        void End() { machine._change = change.outer; }
 
         StateMachineSystem& machine;
         Change change;
-    } scope(*this, Find(id));
+    } scope(*this);
+    scope.change.target = Find(id);
 
     const Item from = _current;
     const StatePtr oldState = from ? from->State : nullptr;
