@@ -15,6 +15,10 @@ public:
 
     /// Throws the `ContentError` of the first mistake, which names its file and field.
     void Initialization();
+
+    /// Before anything is built: the first scene that "scenes.json" lists is there, and has the start-up that starts
+    /// the game. Throws the `ContentError` that names the list's entry.
+    static void CheckFirstScene();
 };
 
 }  // namespace Managements::Core

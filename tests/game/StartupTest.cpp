@@ -123,6 +123,11 @@ TEST_F(StartupTest, ALevelIsLoadedOnceAndStartedInTwoPhasesEachTimeItIsAskedFor)
 }
 
 TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
+    // The shipped level, whose root starts a component that throws before the rest.
+    std::string sabotaged = Engine::Files::Read(Engine::Folders::Content("mandible") / "scenes/Garden.json");
+    sabotaged.replace(sabotaged.find(R"("LevelStartup": {)"), 0, R"("Saboteur": {}, )");
+    sabotaged.replace(sabotaged.find(R"("_initItems": [)") + std::string_view(R"("_initItems": [)").size(), 0,
+                      R"(".", )");
     const struct {
         std::string file;
         std::string json;
@@ -131,9 +136,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
          "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 3, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
-        {"scenes/Garden.json",
-         R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
-         "no ground"},
+        {"scenes/Garden.json", sabotaged, "no ground"},
         {"scenes/Garden.json", R"({"children": [{"name": "L", "components": {"Probe": {}}}]})",
          "the scene Garden has no root object with a level component"},
         {"data/LevelConfigData.json", R"({"type": "LevelConfigData"})",
@@ -246,8 +249,10 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
          "data/progression/ProgressDataConfig.json, found 99"},
         {"data/progression/ProgressDataConfig.json", "",
          R"({"type": "ProgressDataConfig", "_levelValues": [{"levelTitle": "Hatchling", "progressNeeded": 30}]})",
-         "data/MissionDataCollection.json: _collection[9]: _targetLevel: expected a level from 1 to 1, the levels of "
-         "data/progression/ProgressDataConfig.json, found 2"},
+         "scenes/Garden.json: Areas (extends templates/level/Areas)/MushroomHollow (extends "
+         "templates/level/GatedArea): "
+         "components.AreaHandler._unlockLevel: expected a player level of at most 1, the last of "
+         "data/progression/ProgressDataConfig.json, found 3"},
         {"data/progression/FollowerSwarmDataCollection.json", "",
          R"({"type": "DataCollection", "_collection": [{"type": "SwarmData", "Level": 1, "Count": 3, "Health": 20}]})",
          "data/progression/FollowerSwarmDataCollection.json: _collection: expected a row for each of the 12 ranks of "
