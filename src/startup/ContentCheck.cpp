@@ -573,8 +573,8 @@ private:
         std::string held;
         if (!isListed) {
             held = fmt::format(
-                "{}: is in the enemyManagers of no EnemyManagerInitializer that the level's _initItems "
-                "start",
+                "{}: is in the enemyManagers of no EnemyManagerInitializer that the level's "
+                "_initItems start",
                 fields->Place());
         } else if (!manager.isActive) {
             held = fmt::format("{}: is inactive", manager.place);
@@ -586,6 +586,10 @@ private:
         for (std::size_t i = 0; i < configs.Size(); ++i) {
             const Engine::JsonReader config = configs[i];
             if (!config.IsObject() || !config.Has("template") || config.Member("template").IsNull()) continue;
+            if (!config.Member("template").IsText()) {
+                spawners.push_back({.reason = held});  // Not followed, as an object of the scene is not.
+                continue;
+            }
             std::string_view name = config.Member("template").Text();
             if (name.starts_with('@')) name.remove_prefix(1);
             const Ref<Managements::Gameplay::Enemy::EnemyController> enemy =
@@ -635,7 +639,8 @@ private:
         }
         _firstPlayCarried = _carried;
         if (!startup->Has("_collectableBatch") || startup->Member("_collectableBatch").IsNull()) return;
-        std::string_view name = startup->Member("_collectableBatch").Text();
+        const Engine::JsonReader reference = startup->Member("_collectableBatch");
+        std::string_view name = reference.IsText() ? std::string_view(reference.Text()) : std::string_view();
         if (!name.starts_with('@')) {
             _isFirstPlayUnknown = true;  // An object of the scene, which is not followed.
             return;
@@ -728,7 +733,7 @@ private:
         for (const Spawner& spawner : _spawners) {
             if (spawner.kind != nullptr && !id.empty() && spawner.kind->ID() != id) continue;
             if (spawner.reason.empty()) return;  // A template of the scene's own is not followed, and is taken.
-            if (held == nullptr) held = &spawner;
+            if (held == nullptr && spawner.kind != nullptr) held = &spawner;
         }
         const std::string what = id.empty() ? std::string("an enemy") : fmt::format("\"{}\"", id);
         Refuse(chain, place,
