@@ -1,23 +1,32 @@
 #include "startup/ContentCheck.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <set>
 
 #include "engine/assets/ContentDocument.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Codec.h"
 #include "frame/common/ResourceKeys.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/missions/ScreenMissions.h"
 #include "gameplay/missions/WorldMissions.h"
 #include "gameplay/progression/GridData.h"
 #include "gameplay/progression/ProgressDataConfig.h"
 #include "gameplay/progression/SwarmData.h"
 #include "gameplay/progression/SwarmUpgradeData.h"
+#include "gameplay/swarm/camera/CameraData.h"
+#include "gameplay/world/CollectableBatch.h"
+#include "gameplay/world/LootMeatController.h"
 #include "resources/database/DataCollection.h"
 #include "resources/database/ResourceData.h"
+#include "services/notifications/NotificationViewData.h"
 #include "startup/levels/LevelConfigData.h"
 #include "ui/screens/hud/MainMenuScreen.h"
 #include "ui/screens/merge/GridItem.h"
@@ -67,6 +76,158 @@ void CheckResource(EResource resource, const Object& loaded, std::string_view pl
     Refuse(loaded, place, fmt::format("{}: expected XP, Meat or DNA, found None", field));
 }
 
+/// An object of a level's scene, as its unfolded text has it.
+struct SceneNode {
+    const Engine::Json* json = nullptr;
+    const SceneNode* parent = nullptr;
+    std::vector<const SceneNode*> children;
+    std::string name;
+    std::string place;  ///< As the reading of the scene names it: "scenes/Garden.json: Spawners (extends ...)/Aphid1".
+    bool isActive = true;  ///< It, and each object above it.
+};
+
+/// The key of the object's first component of that class, or empty.
+std::string ComponentKey(const SceneNode& node, std::string_view component) {
+    const Engine::Json& json = *node.json;
+    if (!json.contains("components") || !json["components"].is_object()) return {};
+    for (const auto& [key, fields] : json["components"].items()) {
+        if (fields.is_object() && std::string_view(key).substr(0, key.find('#')) == component) return key;
+    }
+    return {};
+}
+
+/// A component's fields as they are written, each read as the scene's reading reads it, and refused naming its place:
+/// "scenes/Garden.json: Spawners/Aphid1: components.EnemyManager.areaMask: expected one of ...".
+class ComponentFields {
+public:
+    ComponentFields(const SceneNode& node, const std::string& key)
+        : _context(node.place, true),
+          _object(*node.json, _context),
+          _components(_object.Member("components")),
+          _fields(_components.Member(key)) {}
+    ComponentFields(const ComponentFields&) = delete;
+    ComponentFields& operator=(const ComponentFields&) = delete;
+
+    const Engine::JsonReader& operator*() const { return _fields; }
+    const Engine::JsonReader* operator->() const { return &_fields; }
+
+    /// The field's value, or what the class leaves in it when it is not written.
+    template <class T>
+    T Read(std::string_view field, T unwritten) const {
+        if (_fields.Has(field)) Engine::Codec<T>::Read(_fields.Member(field), unwritten);
+        return unwritten;
+    }
+    std::string PlaceOf(std::string_view field) const { return fmt::format("{}.{}", _fields.Place(), field); }
+
+private:
+    Engine::ReadContext _context;
+    Engine::JsonReader _object;
+    Engine::JsonReader _components;
+    Engine::JsonReader _fields;
+};
+
+/// The objects of a scene, read as unfolded text before it is built, and found by reference as its reading finds them.
+class SceneText {
+public:
+    explicit SceneText(const std::string& file) : _document(Engine::ContentDocument::Read(file)) {
+        if (!_document.contains("children") || !_document["children"].is_array()) return;
+        for (const Engine::Json& root : _document["children"]) {
+            if (const SceneNode* node = Add(root, nullptr, file + ": ")) _roots.push_back(node);
+        }
+    }
+
+    const std::vector<const SceneNode*>& Roots() const { return _roots; }
+    const std::deque<SceneNode>& Nodes() const { return _nodes; }
+
+    /// The object that a reference written on `from` names, nearest first; null if none does, or none alone.
+    const SceneNode* Find(const SceneNode& from, std::string_view reference) const {
+        const SceneNode* at = &from;
+        bool isFirstStep = true;
+        for (const auto part : std::views::split(reference, '/')) {
+            const std::string_view step(part.begin(), part.end());
+            if (step == "..") {
+                at = at->parent;
+            } else if (step != ".") {
+                // The first name is looked for in ever wider circles, as the scene's reading looks for it.
+                const SceneNode* found = Nearest(at->children, step);
+                for (const SceneNode* scope = at; isFirstStep && found == nullptr && scope->parent != nullptr;) {
+                    scope = scope->parent;
+                    found = Nearest(scope->children, step);
+                }
+                if (isFirstStep && found == nullptr) found = Nearest(_roots, step);
+                at = found;
+            }
+            if (at == nullptr) return nullptr;
+            isFirstStep = false;
+        }
+        return isFirstStep ? nullptr : at;
+    }
+
+    /// The objects that a list of references on `from` names, those that are in the scene.
+    std::vector<const SceneNode*> FindAll(const SceneNode& from, const Engine::JsonReader& references) const {
+        std::vector<const SceneNode*> found;
+        if (!references.IsArray()) return found;
+        for (std::size_t i = 0; i < references.Size(); ++i) {
+            const Engine::JsonReader reference = references[i];
+            if (reference.IsNull()) continue;
+            if (const SceneNode* node = Find(from, reference.Text())) found.push_back(node);
+        }
+        return found;
+    }
+
+private:
+    const SceneNode* Add(const Engine::Json& object, const SceneNode* parent, const std::string& above) {
+        if (!object.is_object()) return nullptr;
+        Engine::ReadContext context(above + "?", true);
+        const Engine::JsonReader json(object, context);
+        SceneNode& node = _nodes.emplace_back();
+        node.json = &object;
+        node.parent = parent;
+        node.name = json.Member("name").Text();
+        node.place = above + node.name;
+        if (json.Has("extends")) node.place += fmt::format(" (extends {})", json.Member("extends").Text());
+        context.Place = node.place;
+        node.isActive =
+            (parent == nullptr || parent->isActive) && (!json.Has("active") || json.Member("active").Bool());
+        if (object.contains("children") && object["children"].is_array()) {
+            for (const Engine::Json& child : object["children"]) {
+                if (const SceneNode* added = Add(child, &node, node.place + "/")) node.children.push_back(added);
+            }
+        }
+        return &node;
+    }
+
+    static const SceneNode* Nearest(const std::vector<const SceneNode*>& top, std::string_view name) {
+        std::vector<const SceneNode*> level = top;
+        while (!level.empty()) {
+            const auto count = std::ranges::count(level, name, &SceneNode::name);
+            if (count > 1) return nullptr;  // Which is meant, the scene's reading asks.
+            if (count == 1) return *std::ranges::find(level, name, &SceneNode::name);
+            std::vector<const SceneNode*> below;
+            for (const SceneNode* node : level) std::ranges::copy(node->children, std::back_inserter(below));
+            level = std::move(below);
+        }
+        return nullptr;
+    }
+
+    Engine::Json _document;
+    std::deque<SceneNode> _nodes;  ///< Where they stay while the scene is followed.
+    std::vector<const SceneNode*> _roots;
+};
+
+/// One kind of enemy that a spawner of the played level makes.
+struct Spawner {
+    const Services::Abstraction::IEnemyData* kind = nullptr;  ///< Null if the template is an object of the scene.
+    std::string reason;  ///< What keeps it from bringing its kind into play, and where that is written; empty if none.
+};
+
+/// Resources named "or" in a refusal, as "Meat or DNA".
+std::string Kinds(const std::set<EResource>& kinds) {
+    std::vector<std::string> names;
+    for (const EResource kind : kinds) names.push_back(EnumName(kind));
+    return fmt::format("{}", fmt::join(names, " or "));
+}
+
 class Checker {
 public:
     Checker() {
@@ -96,6 +257,9 @@ public:
         const auto& cells = Table<DataCollection>(VariableKey::GRIDS_DATA_COLLECTION);
         const auto& missions = Table<DataCollection>(VariableKey::MISSION_DATACOLLECTION);
         const auto& scenes = Table<Services::Data::Level::LevelConfigData>(VariableKey::LevelConfigData);
+        Table<Services::Data::Camera::CameraData>("CameraData");
+        Table<Systems::EngagementDomain::Runtime::Data::NotificationViewData>(
+            Systems::EngagementDomain::Runtime::Data::NotificationViewData::ASSET_NAME);
 
         CheckRanks(followers, leaders);
         CheckBodiesAndEggs(bodies, eggs);
@@ -239,6 +403,20 @@ private:
                 }
             }
         }
+        if (ant == ESwarmType::Leader) CheckLeaderMoves(tables, stats);
+    }
+
+    /// The leader's speed is its table's base, raised by a fraction at each level: without one it cannot move.
+    static void CheckLeaderMoves(const DataCollection& tables, const std::vector<const SwarmUpgradeData*>& stats) {
+        const auto speed = std::ranges::find(stats, EUpgradeType::MoveSpeed, &SwarmUpgradeData::UpgradeType);
+        if (speed == stats.end()) {
+            Refuse(tables, "_collection", "expected a table of MoveSpeed, without which the leader cannot move");
+        }
+        if ((*speed)->BaseValue <= 0) {
+            Refuse(tables, Row(static_cast<std::size_t>(speed - stats.begin())),
+                   fmt::format("BaseValue: expected above 0 for MoveSpeed, or the leader cannot move, found {}",
+                               (*speed)->BaseValue));
+        }
     }
 
     /// Each screen that the game opens is listed once, and the merge screen has a row of the cell table for each cell.
@@ -267,6 +445,18 @@ private:
             Refuse(*config, "_screenItems",
                    fmt::format("expected the screen \"{}\" among them, which the game opens", opened));
         }
+        // A screen is opened by its key and closes itself by its own name: the two must be one.
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            const auto screen =
+                screens[i].ScreenTemplate()->GetComponent<Korvane::UIDomain::Abstraction::IScreenItem>();
+            const std::string file = Resources::FileOf(*screens[i].ScreenTemplate());
+            const std::string place = fmt::format("_screenItems[{}]", i);
+            if (!screen) Refuse(*config, place, fmt::format("_screenTemplate: expected a screen, found {}", file));
+            if (screen->ScreenName() == screens[i].ScreenKey()) continue;
+            Refuse(*config, place,
+                   fmt::format("_screenTemplate: expected the screen \"{}\" of its key, found {}, the screen \"{}\"",
+                               screens[i].ScreenKey(), file, screen->ScreenName()));
+        }
 
         int cellCount = 0;
         for (const auto& cell :
@@ -281,47 +471,184 @@ private:
         Resources::Release(*config);
     }
 
-    /// The first level starts the game, and each is a scene that is loaded by its name.
+    /// The first level starts the game, and each is a scene that is loaded by its name and has the level's root.
     void CheckLevelScenes(const Services::Data::Level::LevelConfigData& scenes) {
         ReadKindsInFolder();
         if (scenes.LevelsData().empty()) Refuse(scenes, "LevelsData", "expected the level to start with, found none");
         for (std::size_t i = 0; i < scenes.LevelsData().size(); ++i) {
-            const std::string file = fmt::format("scenes/{}.json", scenes.LevelsData()[i].LevelName);
-            if (!Engine::ContentDocument::Exists(file)) {
-                Refuse(scenes, fmt::format("LevelsData[{}].LevelName", i),
-                       fmt::format("there is no scene \"{}\"", scenes.LevelsData()[i].LevelName));
+            const std::string& name = scenes.LevelsData()[i].LevelName;
+            const std::string place = fmt::format("LevelsData[{}].LevelName", i);
+            const std::string file = fmt::format("scenes/{}.json", name);
+            if (!Engine::ContentDocument::Exists(file))
+                Refuse(scenes, place, fmt::format("there is no scene \"{}\"", name));
+            const SceneText scene(file);
+            const auto level = std::ranges::find_if(
+                scene.Roots(), [](const SceneNode* root) { return !ComponentKey(*root, "LevelStartup").empty(); });
+            if (level == scene.Roots().end()) {
+                Refuse(scenes, place, fmt::format("the scene {} has no root object with a level component", name));
             }
-            const Engine::Json scene = Engine::ContentDocument::Read(file);
-            if (!scene.contains("children") || !scene["children"].is_array()) continue;
-            for (const Engine::Json& root : scene["children"]) CheckObject(root, file + ": ");
+            CheckLevel(scene, **level, file, i == 0);
         }
     }
 
-    /// What an object of a level's scene refers to, and the same below it. The scene is read as unfolded text, before
-    /// it is built, and its places are named as the reading of its objects names them.
-    void CheckObject(const Engine::Json& object, const std::string& above) {
-        if (!object.is_object()) return;
-        std::string place = above + object.value("name", "?");
-        if (object.contains("extends") && object["extends"].is_string()) {
-            place += fmt::format(" (extends {})", object["extends"].get<std::string>());
-        }
-        if (object.contains("components") && object["components"].is_object()) {
-            for (const auto& [key, fields] : object["components"].items()) {
-                if (!fields.is_object()) continue;
-                const std::string component = key.substr(0, key.find('#'));
-                if (component == "AreaHandler") CheckArea(fields, fmt::format("{}: components.{}", place, key));
-                if (component == "EnemyManager") ReadSpawnedKinds(fields);
+    /// What a level's objects refer to. Only the first level is played, so the missions are followed into it alone.
+    void CheckLevel(const SceneText& scene, const SceneNode& level, const std::string& file, bool isPlayed) {
+        const ComponentFields startup(level, ComponentKey(level, "LevelStartup"));
+        const std::vector<const SceneNode*> started = startup->Has("_initItems")
+                                                          ? scene.FindAll(level, startup->Member("_initItems"))
+                                                          : std::vector<const SceneNode*>();
+        const std::set<EArea> areas = CheckAreas(scene, started);
+        const std::set<const SceneNode*> listed = ListedSpawners(scene, started);
+        std::vector<Spawner> spawners;
+        for (const SceneNode& node : scene.Nodes()) {
+            if (const std::string key = ComponentKey(node, "EnemyManager"); !key.empty()) {
+                ReadSpawner(node, key, listed.contains(&node), areas, spawners);
             }
         }
-        if (!object.contains("children") || !object["children"].is_array()) return;
-        for (const Engine::Json& child : object["children"]) CheckObject(child, place + "/");
+        if (!isPlayed) return;
+        _levelFile = file;
+        _spawners = std::move(spawners);
+        ReadCarried(startup);
+    }
+
+    /// Every area opens at a player level that there is, is started by the level, and is the only one of its kind.
+    std::set<EArea> CheckAreas(const SceneText& scene, const std::vector<const SceneNode*>& started) const {
+        std::set<const SceneNode*> listed;
+        for (const SceneNode* manager : started) {
+            const std::string key = ComponentKey(*manager, "AreaManager");
+            if (key.empty()) continue;
+            const ComponentFields fields(*manager, key);
+            if (!fields->Has("_areaHandlers")) continue;
+            for (const SceneNode* handler : scene.FindAll(*manager, fields->Member("_areaHandlers"))) {
+                listed.insert(handler);
+            }
+        }
+        std::set<EArea> areas;
+        std::map<EArea, std::string> holders;
+        for (const SceneNode& node : scene.Nodes()) {
+            const std::string key = ComponentKey(node, "AreaHandler");
+            if (key.empty()) continue;
+            const ComponentFields fields(node, key);
+            CheckArea(fields);
+            const int unlockLevel = fields.Read("_unlockLevel", 0);
+            if (unlockLevel > _levels) {
+                throw ContentError(fmt::format("{}: expected a player level of at most {}, the last of {}, found {}",
+                                               fields.PlaceOf("_unlockLevel"), _levels, _levelsFile, unlockLevel));
+            }
+            const EArea area = fields.Read("_areaType", EArea::Area0);
+            const auto [holder, isNew] = holders.try_emplace(area, node.place);
+            if (!isNew) {
+                throw ContentError(fmt::format("{}: {} is the area of {} too", fields.PlaceOf("_areaType"),
+                                               EnumName(area), holder->second));
+            }
+            if (!listed.contains(&node)) {
+                throw ContentError(
+                    fmt::format("{}: is in the _areaHandlers of no AreaManager that the level's _initItems start, so "
+                                "it never opens",
+                                fields->Place()));
+            }
+            areas.insert(area);
+        }
+        return areas;
     }
 
     /// An area pays as it opens.
-    static void CheckArea(const Engine::Json& area, const std::string& place) {
-        if (area.contains("_rewardInfo") && area["_rewardInfo"].is_object() &&
-            area["_rewardInfo"].value("Resource", "") == "None") {
-            throw ContentError(fmt::format("{}._rewardInfo.Resource: expected XP, Meat or DNA, found None", place));
+    static void CheckArea(const ComponentFields& area) {
+        if (!area->Has("_rewardInfo")) return;
+        const Engine::JsonReader reward = area->Member("_rewardInfo");
+        if (!reward.IsObject() || !reward.Has("Resource")) return;
+        EResource resource = EResource::None;
+        Engine::Codec<EResource>::Read(reward.Member("Resource"), resource);
+        if (resource == EResource::None) {
+            throw ContentError(
+                fmt::format("{}: expected XP, Meat or DNA, found None", reward.Member("Resource").Place()));
+        }
+    }
+
+    /// A kind that a spawner makes is brought into play only if the level starts the spawner, it stands in one of the
+    /// level's areas and it may make some. What keeps each from it is said where it is written.
+    void ReadSpawner(const SceneNode& manager, const std::string& key, bool isListed, const std::set<EArea>& areas,
+                     std::vector<Spawner>& spawners) {
+        const ComponentFields fields(manager, key);
+        std::string held;
+        if (!isListed) {
+            held = fmt::format(
+                "{}: is in the enemyManagers of no EnemyManagerInitializer that the level's "
+                "_initItems start",
+                fields->Place());
+        } else if (!manager.isActive) {
+            held = fmt::format("{}: is inactive", manager.place);
+        } else if (const EArea area = fields.Read("areaMask", EArea::Area0); !areas.contains(area)) {
+            held = fmt::format("{}: {} is none of the areas of the level", fields.PlaceOf("areaMask"), EnumName(area));
+        }
+        if (!fields->Has("enemyConfigs")) return;
+        const Engine::JsonReader configs = fields->Member("enemyConfigs");
+        for (std::size_t i = 0; i < configs.Size(); ++i) {
+            const Engine::JsonReader config = configs[i];
+            if (!config.IsObject() || !config.Has("template") || config.Member("template").IsNull()) continue;
+            if (!config.Member("template").IsText()) {
+                spawners.push_back({.reason = held});  // Not followed, as an object of the scene is not.
+                continue;
+            }
+            std::string_view name = config.Member("template").Text();
+            if (name.starts_with('@')) name.remove_prefix(1);
+            const Ref<Managements::Gameplay::Enemy::EnemyController> enemy =
+                Resources::Read<Managements::Gameplay::Enemy::EnemyController>(name);
+            if (!enemy && config.Member("template").Text().starts_with('@')) {
+                config.Member("template").Fail(fmt::format("there is no EnemyController named \"{}\"", name));
+            }
+            Spawner spawner{.reason = held};
+            if (enemy && enemy->HasData()) {
+                spawner.kind = &enemy->Data();
+                AddKind(enemy->Data(), Engine::ContentDocument::FileOf(name, ".json"));
+            }
+            int maxCount = Managements::Gameplay::Enemy::EnemyManager::EnemyTypeConfig().maxCount;
+            if (config.Has("maxCount")) Engine::Codec<int>::Read(config.Member("maxCount"), maxCount);
+            if (spawner.reason.empty() && maxCount <= 0) {
+                spawner.reason = fmt::format("{}[{}].maxCount: is {}", fields.PlaceOf("enemyConfigs"), i, maxCount);
+            }
+            spawners.push_back(std::move(spawner));
+        }
+    }
+
+    /// The spawners that the enemy initializers list which the level starts, and which are enabled.
+    static std::set<const SceneNode*> ListedSpawners(const SceneText& scene,
+                                                     const std::vector<const SceneNode*>& started) {
+        std::set<const SceneNode*> listed;
+        for (const SceneNode* initializer : started) {
+            const std::string key = ComponentKey(*initializer, "EnemyManagerInitializer");
+            if (key.empty()) continue;
+            const ComponentFields fields(*initializer, key);
+            if (!fields.Read("enabled", true) || !fields->Has("enemyManagers")) continue;
+            for (const SceneNode* manager : scene.FindAll(*initializer, fields->Member("enemyManagers"))) {
+                listed.insert(manager);
+            }
+        }
+        return listed;
+    }
+
+    /// What the swarm can carry home: the meat of the bodies that it chews, and on a first play the level's batch.
+    void ReadCarried(const ComponentFields& startup) {
+        const bool isMeatReleased = std::ranges::any_of(_spawners, [](const Spawner& spawner) {
+            return spawner.reason.empty() && spawner.kind != nullptr && spawner.kind->MeatCount() > 0;
+        });
+        const auto loot = Resources::Read<Managements::Gameplay::LootMeatController>("LootMeatController");
+        if (isMeatReleased && loot && loot->CollectableTemplate() &&
+            loot->CollectableTemplate()->HasCollectibleData()) {
+            _carried.insert(loot->CollectableTemplate()->GetCollectibleData().ResourceType);
+        }
+        _firstPlayCarried = _carried;
+        if (!startup->Has("_collectableBatch") || startup->Member("_collectableBatch").IsNull()) return;
+        const Engine::JsonReader reference = startup->Member("_collectableBatch");
+        std::string_view name = reference.IsText() ? std::string_view(reference.Text()) : std::string_view();
+        if (!name.starts_with('@')) {
+            _isFirstPlayUnknown = true;  // An object of the scene, which is not followed.
+            return;
+        }
+        const auto batch = Resources::Read<Managements::Gameplay::CollectableBatch>(name.substr(1));
+        if (!batch) return;
+        for (const auto& item : batch->Collectables()) {
+            if (item && item->HasCollectibleData()) _firstPlayCarried.insert(item->GetCollectibleData().ResourceType);
         }
     }
 
@@ -350,19 +677,6 @@ private:
         }
     }
 
-    /// The kinds of enemy that a spawner makes, which may have their numbers written in place in their template.
-    void ReadSpawnedKinds(const Engine::Json& spawner) {
-        if (!spawner.contains("enemyConfigs") || !spawner["enemyConfigs"].is_array()) return;
-        for (const Engine::Json& config : spawner["enemyConfigs"]) {
-            if (!config.is_object() || !config.contains("template") || !config["template"].is_string()) continue;
-            std::string_view name = config["template"].get_ref<const std::string&>();
-            if (name.starts_with('@')) name.remove_prefix(1);
-            const Ref<Managements::Gameplay::Enemy::EnemyController> enemy =
-                Resources::Read<Managements::Gameplay::Enemy::EnemyController>(name);
-            if (enemy && enemy->HasData()) AddKind(enemy->Data(), Engine::ContentDocument::FileOf(name, ".json"));
-        }
-    }
-
     /// A kind is known by its ID, to missions and saves: two may not share one. Numbers that have their own file are
     /// named by it, and those that are written in place by the template that holds them.
     void AddKind(const Services::Abstraction::IEnemyData& kind, const std::string& holder) {
@@ -381,12 +695,16 @@ private:
             CheckResource(mission.GetRewardInfo().Resource, chain, place, "_rewardInfo.Resource");
             if (const auto* kill = Cast<const Mission::KillEnemiesMission>(&mission)) {
                 // One that is skipped where none lives needs none.
-                if (kill->EnemyId() != ANY_ENEMY && !kill->IsSkippedWithoutOne() &&
-                    !_enemyKinds.contains(kill->EnemyId())) {
+                if (kill->IsSkippedWithoutOne()) continue;
+                if (kill->EnemyId() != ANY_ENEMY && !_enemyKinds.contains(kill->EnemyId())) {
                     Refuse(chain, place,
                            fmt::format("_enemyID: no kind of enemy, of {}/ or of a level's spawners, has the ID \"{}\"",
                                        ENEMIES_FOLDER, kill->EnemyId()));
                 }
+                CheckBrought(kill->EnemyId() == ANY_ENEMY ? std::string_view() : kill->EnemyId(), chain, place,
+                             "_enemyID");
+            } else if (Cast<const Mission::BittingMission>(&mission)) {
+                CheckBrought({}, chain, place, "type: BittingMission");
             } else if (const auto* merge = Cast<const Mission::MergeLevelUpMission>(&mission)) {
                 CheckRank(merge->MergeTargetLevel(), 1, chain, place, "_mergeTargetLevel");
             } else if (const auto* reach = Cast<const Mission::ReachLevelMission>(&mission)) {
@@ -396,16 +714,50 @@ private:
                                        _levels, _levelsFile, reach->TargetLevel()));
                 }
             } else if (const auto* collect = Cast<const Mission::CollectMission>(&mission)) {
-                CheckResource(collect->ResourceType(), chain, place, "_resourceType");
+                CheckCarried(collect->ResourceType(), i, chain, place, "_resourceType");
             } else if (const auto* earn = Cast<const Mission::GetResourceMission>(&mission)) {
                 CheckResource(earn->ResourceType(), chain, place, "_resourceType");
             } else if (const auto* deliver = Cast<const Mission::DeliverMission>(&mission)) {
-                CheckResource(deliver->Deliverable(), chain, place, "_deliverable");
+                CheckCarried(deliver->Deliverable(), i, chain, place, "_deliverable");
             } else if (const auto* first = Cast<const Mission::CollectDeliverMissionTutorial>(&mission)) {
-                CheckResource(first->ResourceType(), chain, place, "_resourceType");
-                CheckResource(first->Deliverable(), chain, place, "_deliverable");
+                CheckCarried(first->ResourceType(), i, chain, place, "_resourceType");
+                CheckCarried(first->Deliverable(), i, chain, place, "_deliverable");
             }
         }
+    }
+
+    /// A spawner of the played level brings that kind into play, or any kind if `id` is empty.
+    void CheckBrought(std::string_view id, const Object& chain, const std::string& place,
+                      std::string_view field) const {
+        const Spawner* held = nullptr;
+        for (const Spawner& spawner : _spawners) {
+            if (spawner.kind != nullptr && !id.empty() && spawner.kind->ID() != id) continue;
+            if (spawner.reason.empty()) return;  // A template of the scene's own is not followed, and is taken.
+            if (held == nullptr && spawner.kind != nullptr) held = &spawner;
+        }
+        const std::string what = id.empty() ? std::string("an enemy") : fmt::format("\"{}\"", id);
+        Refuse(chain, place,
+               fmt::format("{}: no spawner of {} brings {} into play{}", field, _levelFile, what,
+                           held != nullptr ? "; " + held->reason : std::string()));
+    }
+
+    /// What a mission has the swarm pick up or bring home is something that it can carry home in the played level.
+    void CheckCarried(EResource resource, std::size_t index, const Object& chain, const std::string& place,
+                      std::string_view field) const {
+        CheckResource(resource, chain, place, field);
+        // Only the first mission is played by a new player, who alone finds the level's batch.
+        const bool isFirst = index == 0;
+        if (isFirst && _isFirstPlayUnknown) return;
+        const std::set<EResource>& carried = isFirst ? _firstPlayCarried : _carried;
+        if (carried.contains(resource)) return;
+        if (carried.empty()) {
+            Refuse(chain, place,
+                   fmt::format("{}: the swarm can carry nothing home in {}, found {}", field, _levelFile,
+                               EnumName(resource)));
+        }
+        Refuse(chain, place,
+               fmt::format("{}: expected {}, what the swarm can carry home in {}, found {}", field, Kinds(carried),
+                           _levelFile, EnumName(resource)));
     }
 
     Ref<ResourceData> _listing;
@@ -416,6 +768,11 @@ private:
     std::string _ranksFile;
     int _levels = 0;
     std::string _levelsFile;
+    std::string _levelFile;  ///< Of the level that is played.
+    std::vector<Spawner> _spawners;
+    std::set<EResource> _carried;           ///< What the swarm can carry home in the level that is played.
+    std::set<EResource> _firstPlayCarried;  ///< The same, with the items that a new player finds.
+    bool _isFirstPlayUnknown = false;       ///< Those items are an object of the scene, which is not followed.
 };
 
 }  // namespace
@@ -425,5 +782,24 @@ void ContentCheck::Describe(TypeBuilder<ContentCheck>& type) {
 }
 
 void ContentCheck::Initialization() { Checker().Run(); }
+
+void ContentCheck::CheckFirstScene() {
+    constexpr std::string_view LIST = "scenes.json";
+    if (!Engine::ContentDocument::Exists(std::string(LIST))) throw ContentError(fmt::format("{} is missing", LIST));
+    const std::vector<std::string> names = Engine::SceneLoader::Get().SceneNames();
+    if (names.empty())
+        throw ContentError(fmt::format("{}: scenes: expected the scene to start with, found none", LIST));
+    const std::string file = fmt::format("scenes/{}.json", names[0]);
+    if (!Engine::ContentDocument::Exists(file)) {
+        throw ContentError(fmt::format("{}: scenes[0]: there is no scene \"{}\"", LIST, names[0]));
+    }
+    const SceneText scene(file);
+    const bool hasStartup = std::ranges::any_of(
+        scene.Nodes(), [](const SceneNode& node) { return !ComponentKey(node, "Startup").empty(); });
+    if (!hasStartup) {
+        throw ContentError(
+            fmt::format("{}: scenes[0]: the scene {} has no Startup, which starts the game", LIST, names[0]));
+    }
+}
 
 }  // namespace Managements::Core

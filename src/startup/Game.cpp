@@ -8,6 +8,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "resources/ResourceTypes.h"
 #include "services/ServiceTypes.h"
+#include "startup/ContentCheck.h"
 #include "startup/Startup.h"
 #include "startup/levels/LevelConfigData.h"
 #include "startup/levels/LevelStartup.h"
@@ -33,6 +34,12 @@ void Game::Launch(std::string_view firstScene) {
     if (const auto locked = lock.Identity()) application.KeepDataFolder(*locked);
     RegisterTypes();
     if (firstScene.empty()) {
+        try {
+            ContentCheck::CheckFirstScene();
+        } catch (const Engine::ContentError& error) {
+            Abort(error.what());
+            return;
+        }
         Engine::SceneLoader::Get().LoadScene(0);
     } else {
         Engine::SceneLoader::Get().LoadScene(std::string(firstScene));

@@ -104,7 +104,7 @@ TEST_F(MissionTest, AnUpgradeMissionCountsAtOnceWhatTheRankOrTheTopLevelLeavesOu
             {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 1},
             {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 5}, {"UpgradeStatValue": 1}]}]})");
     WriteContent("data/progression/LeaderUpgradeDataCollection.json", R"({"type": "DataCollection", "_collection": [
-        {"type": "SwarmUpgradeData", "swarmType": "Leader", "UpgradeType": "MoveSpeed", "UpgradeInfo": [
+        {"type": "SwarmUpgradeData", "swarmType": "Leader", "UpgradeType": "MoveSpeed", "BaseValue": 3, "UpgradeInfo": [
             {"CurrencyType": "Meat", "CurrencyAmount": 1, "NeededLevel": 1}, {"UpgradeStatValue": 1}]}]})");
     Start(R"({"type": "UpgradeStatMission", "_targetSwarmType": "Follower", "TargetCount": 2},
              {"type": "UpgradeStatMission", "_targetSwarmType": "Leader", "_targetUpgradeType": "MoveSpeed",

@@ -150,8 +150,14 @@ TEST_F(ProgressionTest, ABalanceCannotBeOverspentAndStopsAtTheLargestInteger) {
 TEST_F(ProgressionTest, ExperienceMakesLevelsUpToTheLast) {
     WriteTable("ProgressDataConfig", R"({"type": "ProgressDataConfig", "_levelValues": [{"progressNeeded": 100},
         {"progressNeeded": 150}, {"progressNeeded": 250, "RewardInfo": {"Resource": "DNA", "RewardCount": 7}}]})");
-    // The shipped chain's later missions ask for levels that these three lack.
+    // The shipped chain's later missions, and its later areas, ask for levels that these three lack.
     UseMissions(R"({"type": "BittingMission", "TargetCount": 1})");
+    std::string areas = Engine::Files::Read(ContentFolder() / "templates/level/Areas.json");
+    for (const std::string_view level : {"5", "8", "11", "13"}) {
+        const std::string unlock = fmt::format(R"("_unlockLevel": {})", level);
+        areas.replace(areas.find(unlock), unlock.size(), R"("_unlockLevel": 3)");
+    }
+    WriteContent("templates/level/Areas.json", areas);
     LaunchToLevel();
     const auto add = [](int amount) {
         Progress().AddProgress(amount);

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "engine/assets/Resources.h"
@@ -123,6 +124,11 @@ TEST_F(StartupTest, ALevelIsLoadedOnceAndStartedInTwoPhasesEachTimeItIsAskedFor)
 }
 
 TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
+    // The shipped level, whose root starts a component that throws before the rest.
+    std::string sabotaged = Engine::Files::Read(Engine::Folders::Content("mandible") / "scenes/Garden.json");
+    sabotaged.replace(sabotaged.find(R"("LevelStartup": {)"), 0, R"("Saboteur": {}, )");
+    sabotaged.replace(sabotaged.find(R"("_initItems": [)") + std::string_view(R"("_initItems": [)").size(), 0,
+                      R"(".", )");
     const struct {
         std::string file;
         std::string json;
@@ -131,9 +137,7 @@ TEST_F(StartupTest, AFailedStartSaysWhyAndQuitsWithAFailure) {
         {"data/enemies/Aphid.json", R"({"extends": "data/enemies/Prey", "ID": "aphid", "ScaleFactor": 10000})",
          "data/enemies/Aphid.json: ScaleFactor: expected a number from 0.3 to 3, found 10000"},
         {"scenes/Garden.json", "{", "scenes/Garden.json: parse error"},
-        {"scenes/Garden.json",
-         R"({"children": [{"name": "L", "components": {"Saboteur": {}, "LevelStartup": {"_initItems": ["."]}}}]})",
-         "no ground"},
+        {"scenes/Garden.json", sabotaged, "no ground"},
         {"scenes/Garden.json", R"({"children": [{"name": "L", "components": {"Probe": {}}}]})",
          "the scene Garden has no root object with a level component"},
         {"data/LevelConfigData.json", R"({"type": "LevelConfigData"})",
@@ -246,8 +250,10 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
          "data/progression/ProgressDataConfig.json, found 99"},
         {"data/progression/ProgressDataConfig.json", "",
          R"({"type": "ProgressDataConfig", "_levelValues": [{"levelTitle": "Hatchling", "progressNeeded": 30}]})",
-         "data/MissionDataCollection.json: _collection[9]: _targetLevel: expected a level from 1 to 1, the levels of "
-         "data/progression/ProgressDataConfig.json, found 2"},
+         "scenes/Garden.json: Areas (extends templates/level/Areas)/MushroomHollow (extends "
+         "templates/level/GatedArea): "
+         "components.AreaHandler._unlockLevel: expected a player level of at most 1, the last of "
+         "data/progression/ProgressDataConfig.json, found 3"},
         {"data/progression/FollowerSwarmDataCollection.json", "",
          R"({"type": "DataCollection", "_collection": [{"type": "SwarmData", "Level": 1, "Count": 3, "Health": 20}]})",
          "data/progression/FollowerSwarmDataCollection.json: _collection: expected a row for each of the 12 ranks of "
@@ -288,6 +294,30 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         {"data/progression/FollowerSwarmDataCollection.json", "", R"({"type": "DataCollection", "_collection": []})",
          "data/progression/FollowerSwarmDataCollection.json: _collection: expected a row for each rank from 1, found "
          "none"},
+        // Used to end the start with the JSON library's bare words, or with the name of a table and no file.
+        {"scenes/Garden.json", R"("name": "Nests")", R"("name": 12)", "scenes/Garden.json: ?: name: expected a text"},
+        {"templates/level/Areas.json", R"("_areaType": "Area0", "_unlockLevel": 1)",
+         R"("_areaType": "Area0", "_unlockLevel": 1, "_rewardInfo": {"Resource": 7})",
+         "scenes/Garden.json: Areas (extends templates/level/Areas)/HomeClearing: "
+         "components.AreaHandler._rewardInfo.Resource: expected one of None, XP, Meat, DNA, found 7"},
+        {"scenes.json", R"(["Start",)", R"(["Startt",)", R"(scenes.json: scenes[0]: there is no scene "Startt")"},
+        {"data/LevelConfigData.json", R"("LevelName": "Garden")", R"("LevelName": "Workbench")",
+         "data/LevelConfigData.json: LevelsData[0].LevelName: the scene Workbench has no root object with a level "
+         "component"},
+        {"data/LevelConfigData.json", R"("LevelName": "Garden")", R"("LevelName": "Start")",
+         "data/LevelConfigData.json: LevelsData[0].LevelName: the scene Start has no root object with a level "
+         "component"},
+        {"resources/ResourceData.json", R"("data/swarm/CameraData",)", "",
+         R"(resources/ResourceData.json: _assetObjects: expected the CameraData "CameraData" among them, which the )"
+         "game reads"},
+        {"resources/ResourceData.json", R"(,
+    "data/NotificationViewData")",
+         "",
+         R"(resources/ResourceData.json: _assetObjects: expected the NotificationViewData "NotificationViewData" )"
+         "among them, which the game reads"},
+        // Used to leave the game on the first scene for ever, with no word.
+        {"scenes.json", R"(["Start", "Garden",)", R"(["Garden", "Start",)",
+         "scenes.json: scenes[0]: the scene Garden has no Startup, which starts the game"},
     };
     for (const auto& [file, shipped, edited, reason] : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", file, edited));
@@ -303,6 +333,150 @@ TEST_F(StartupTest, ContentThatWouldBreakACampaignEndsTheStartNamingItsFileAndFi
         EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
         WriteContent(file, original);
+    }
+}
+
+TEST_F(StartupTest, WhatAMissionNeedsOfTheLevelThatIsPlayedIsFollowedIntoItAndWhatOnlyMakesItHardIsTaken) {
+    struct Edit {
+        std::string file;
+        std::string shipped;  ///< Replaced the first time that it is in the file; if empty, the file is.
+        std::string edited;
+    };
+    const std::string lair =
+        "scenes/Garden.json: Spawners (extends templates/level/Spawners)/BossLadybirdLair (extends "
+        "templates/level/Lair): ";
+    const std::string queen = R"(data/MissionDataCollection.json: _collection[12]: _enemyID: no spawner of )"
+                              R"(scenes/Garden.json brings "boss_ladybird" into play)";
+    const std::string unlisted =
+        "scenes/Garden.json: Spawners (extends templates/level/Spawners)/Aphid1 (extends "
+        "templates/level/Spawner): components.EnemyManager: is in the enemyManagers of no "
+        "EnemyManagerInitializer that the level's _initItems start";
+    const std::string area =
+        "scenes/Garden.json: Areas (extends templates/level/Areas)/OldStump (extends "
+        "templates/level/GatedArea): components.AreaHandler";
+    const std::string spawners = "templates/level/Spawners.json";
+    const std::string noSpawner = R"("EnemyManagerInitializer": {"enemyManagers": [)";
+    const std::string disabled = R"("EnemyManagerInitializer": {"enabled": false, "enemyManagers": [)";
+    const std::string leaderStats = "data/progression/LeaderUpgradeDataCollection.json";
+    Engine::Json withoutSpeed = Engine::Json::parse(Engine::Files::Read(ContentFolder() / leaderStats));
+    Engine::Json& tables = withoutSpeed["_collection"];
+    tables.erase(
+        std::ranges::find(tables, "MoveSpeed", [](const Engine::Json& table) { return table["UpgradeType"]; }));
+    const std::string missions = "data/MissionDataCollection.json";
+    const std::string mission = R"("TargetCount": 1, "MissionIcon": "sprites/icons/mission_bite")";
+    const struct {
+        std::vector<Edit> edits;
+        std::string reason;  ///< All of the start's last word after its lead; empty if the game must start.
+    } cases[] = {
+        // A mission's enemy is brought into play by a spawner that the level starts, in an area of the level.
+        {{{spawners, R"("Ladybird3", "BossLadybirdLair",)", R"("Ladybird3",)"}},
+         queen + "; " + lair +
+             "components.EnemyManager: is in the enemyManagers of no EnemyManagerInitializer that the level's "
+             "_initItems start"},
+        {{{spawners, R"("@templates/enemies/BossLadybird", "maxCount": 1)",
+           R"("@templates/enemies/BossLadybird", "maxCount": 0)"}},
+         queen + "; " + lair + "components.EnemyManager.enemyConfigs[0].maxCount: is 0"},
+        {{{spawners, R"("areaMask": "Area0", "enemyConfigs": [{"template": "@templates/enemies/BossLadybird")",
+           R"("areaMask": "All", "enemyConfigs": [{"template": "@templates/enemies/BossLadybird")"}},
+         queen + "; " + lair + "components.EnemyManager.areaMask: All is none of the areas of the level"},
+        {{{spawners, R"("name": "BossLadybirdLair",)", R"("name": "BossLadybirdLair", "active": false,)"}},
+         queen + "; " + lair + "is inactive"},
+        {{{spawners, R"("@templates/enemies/BossLadybird")", R"("@templates/enemies/Ladybird")"}}, queen},
+        {{{"scenes/Garden.json", R"("Swarm", "Spawners",)", R"("Swarm",)"}},
+         R"(data/MissionDataCollection.json: _collection[1]: _enemyID: no spawner of scenes/Garden.json brings )"
+         R"("aphid" into play; )" +
+             unlisted},
+        {{{missions, "",
+           fmt::format(R"({{"type": "DataCollection", "_collection": [{{"type": "BittingMission", {}}}]}})", mission)},
+          {spawners, noSpawner, disabled}},
+         "data/MissionDataCollection.json: _collection[0]: type: BittingMission: no spawner of scenes/Garden.json "
+         "brings an enemy into play; " +
+             unlisted},
+        {{{missions, "",
+           fmt::format(R"({{"type": "DataCollection", "_collection": [{{"type": "KillEnemiesMission", )"
+                       R"("_enemyID": "Any", {}}}]}})",
+                       mission)},
+          {spawners, noSpawner, disabled}},
+         "data/MissionDataCollection.json: _collection[0]: _enemyID: no spawner of scenes/Garden.json brings an "
+         "enemy into play; " +
+             unlisted},
+        // Every area opens, at a player level that there is, and is the only one of its kind.
+        {{{"templates/level/Areas.json", R"("_areaType": "Area5", "_unlockLevel": 13)",
+           R"("_areaType": "Area5", "_unlockLevel": 16)"}},
+         area + "._unlockLevel: expected a player level of at most 15, the last of "
+                "data/progression/ProgressDataConfig.json, found 16"},
+        {{{"templates/level/Areas.json", R"(, "OldStump"])", "]"}},
+         area + ": is in the _areaHandlers of no AreaManager that the level's _initItems start, so it never opens"},
+        {{{"templates/level/Areas.json", R"("_areaType": "Area5")", R"("_areaType": "Area4")"}},
+         area + "._areaType: Area4 is the area of scenes/Garden.json: Areas (extends templates/level/Areas)/"
+                "LeafLitter (extends templates/level/GatedArea) too"},
+        // A screen closes itself by its own name, which is its key.
+        {{{"resources/UIMainConfig.json", R"("templates/ui/screens/MergeScreen")",
+           R"("templates/ui/screens/SettingScreen")"}},
+         R"(resources/UIMainConfig.json: _screenItems[1]: _screenTemplate: expected the screen "MergeScreen" of its )"
+         R"(key, found templates/ui/screens/SettingScreen.json, the screen "SettingScreen")"},
+        // What a mission has the swarm pick up or bring home is what it can carry home: meat from the bodies that it
+        // chews, and for a new player's first mission the level's batch.
+        {{{missions, R"("TargetCount": 8, "_deliverable": "Meat")", R"("TargetCount": 8, "_deliverable": "DNA")"}},
+         "data/MissionDataCollection.json: _collection[5]: _deliverable: expected Meat, what the swarm can carry "
+         "home in scenes/Garden.json, found DNA"},
+        {{{missions, R"("TargetCount": 30, "_resourceType": "Meat")", R"("TargetCount": 30, "_resourceType": "XP")"}},
+         "data/MissionDataCollection.json: _collection[31]: _resourceType: expected Meat, what the swarm can carry "
+         "home in scenes/Garden.json, found XP"},
+        {{{missions, R"("_resourceType": "Meat", "_deliverable": "Meat")",
+           R"("_resourceType": "DNA", "_deliverable": "Meat")"}},
+         "data/MissionDataCollection.json: _collection[0]: _resourceType: expected Meat, what the swarm can carry "
+         "home in scenes/Garden.json, found DNA"},
+        {{{"resources/LootMeatController.json", "@templates/items/Meat", "@templates/items/Dna"}},
+         "data/MissionDataCollection.json: _collection[5]: _deliverable: expected DNA, what the swarm can carry home "
+         "in scenes/Garden.json, found Meat"},
+        // The leader moves.
+        {{{"data/progression/LeaderUpgradeDataCollection.json", R"("BaseValue": 3.2)", R"("BaseValue": 0)"}},
+         "data/progression/LeaderUpgradeDataCollection.json: _collection[2]: BaseValue: expected above 0 for "
+         "MoveSpeed, or the leader cannot move, found 0"},
+        {{{leaderStats, "", withoutSpeed.dump()}},
+         "data/progression/LeaderUpgradeDataCollection.json: _collection: expected a table of MoveSpeed, without which "
+         "the leader cannot move"},
+
+        // Balance, and what the readers take: slow or hard, but played.
+        {{{"data/progression/LeaderUpgradeDataCollection.json", R"("CurrencyAmount": 5})",
+           R"("CurrencyAmount": 2000000000})"}},
+         ""},
+        {{{"data/enemies/BossLadybird.json", R"("MaxHealth": 2000)", R"("MaxHealth": 10000000)"}}, ""},
+        {{{"data/swarm/CameraData.json", R"("DefaultZoom": 9.45)", R"("DefaultZoom": 0)"}}, ""},
+        {{{"templates/level/Areas.json", R"("_areaType": "Area5", "_unlockLevel": 13)",
+           R"("_areaType": "Area5", "_unlockLevel": 15)"}},
+         ""},
+        {{{spawners, R"("@templates/enemies/Aphid", "maxCount": 1)", R"("@templates/enemies/Aphid", "maxCount": 0)"}},
+         ""},
+        {{{"templates/level/Areas.json", R"("_areaType": "Area0", "_unlockLevel": 1)",
+           R"("_areaType": "Area0", "_unlockLevel": 1, "_rewardInfo": {"Resource": 2, "RewardCount": 5})"}},
+         ""},
+        {{{"templates/level/FirstLoot.json", R"("Meat1", "extends": "templates/items/Meat")",
+           R"("Meat1", "extends": "templates/items/Dna")"}},
+         ""},
+    };
+    for (const auto& [edits, reason] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", edits[0].file, edits[0].edited));
+        RestartApplication();
+        std::map<std::string, std::string> originals;
+        for (const auto& [file, shipped, edited] : edits) {
+            originals.try_emplace(file, Engine::Files::Read(Engine::Folders::Content("mandible") / file));
+            std::string text = Engine::Files::Read(ContentFolder() / file);
+            ASSERT_NE(text.find(shipped), std::string::npos);
+            WriteContent(file, shipped.empty() ? edited : text.replace(text.find(shipped), shipped.size(), edited));
+        }
+        if (reason.empty()) {
+            EXPECT_NO_THROW(LaunchToLevel());
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        } else {
+            Managements::Core::Game::Launch();
+            EXPECT_TRUE(StepUntil([this] { return App().IsQuitRequested(); }, 5));
+            EXPECT_NE(App().ExitStatus(), 0);
+            EXPECT_FALSE(Engine::SceneManager::Get().FindScene("Garden")) << "no level may run";
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("The game cannot start: "), HasSubstr(reason))));
+        }
+        for (const auto& [file, original] : originals) WriteContent(file, original);
     }
 }
 

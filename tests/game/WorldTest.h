@@ -1,6 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "engine/canvas/Label.h"
+#include "engine/core/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/progression/IProgressService.h"
@@ -19,7 +22,12 @@ protected:
     static constexpr Vec3 MEADOW{2.5f, 0, 11};
 
     /// Replaces all the level's spawners by one in the meadow. `spawner` is more of its fields, each led by a comma.
+    /// The campaign keeps only its first mission, which needs no enemy of those that are gone.
     void KeepOnly(std::string_view enemyTemplate, std::string_view data, std::string_view spawner = "", int count = 1) {
+        Engine::Json chain =
+            Engine::Json::parse(Engine::Files::Read(ContentFolder() / "data/MissionDataCollection.json"));
+        chain["_collection"].erase(chain["_collection"].begin() + 1, chain["_collection"].end());
+        WriteContent("data/MissionDataCollection.json", chain.dump());
         WriteContent("templates/enemies/Tested.json", fmt::format(R"({{
             "extends": "templates/enemies/{0}",
             "components": {{"EnemyController": {{"enemyData": {{"extends": "data/enemies/{0}", "ID": "tested", {1}}}}}}}

@@ -33,6 +33,7 @@ public:
     void Setup() override;
 
     const Services::Data::CollectibleData& GetCollectibleData() const { return *_collectibleData; }
+    bool HasCollectibleData() const { return static_cast<bool>(_collectibleData); }
     /// Also true on its way from its carrier into the nest.
     bool IsPickedUp() const { return _isPickedUp; }
     /// Whether an ant has reserved it and is walking to it.

@@ -13,6 +13,8 @@ public:
 
     void Initialize(IServiceProvider& services) override;
 
+    const std::vector<Ref<Collectable>>& Collectables() const { return _collectables; }
+
 private:
     std::vector<Ref<Collectable>> _collectables;
 };

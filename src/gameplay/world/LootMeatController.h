@@ -19,6 +19,9 @@ public:
     /// The items land on ground that `enemy` could walk on, so never behind a gate.
     void SeparateBodyParts(int bodyPartCount, const Services::Abstraction::IEnemy& enemy);
 
+    /// What each piece of a body is.
+    Ref<Collectable> CollectableTemplate() const { return _collectableTemplate; }
+
 private:
     Ref<Collectable> _collectableTemplate;
     IServiceProvider* _serviceProvider = nullptr;
