@@ -11,6 +11,7 @@
 #include "engine/assets/ContentDocument.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/TreeSearch.h"
 #include "engine/core/Codec.h"
 #include "frame/common/ResourceKeys.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -139,29 +140,15 @@ public:
     const std::vector<const SceneNode*>& Roots() const { return _roots; }
     const std::deque<SceneNode>& Nodes() const { return _nodes; }
 
-    /// The object that a reference written on `from` names, nearest first; null if none does, or none alone.
+    /// The object that a reference written on `from` names, as the scene's reading finds it; null if none does, or
+    /// none alone, which the reading refuses itself.
     const SceneNode* Find(const SceneNode& from, std::string_view reference) const {
-        const SceneNode* at = &from;
-        bool isFirstStep = true;
-        for (const auto part : std::views::split(reference, '/')) {
-            const std::string_view step(part.begin(), part.end());
-            if (step == "..") {
-                at = at->parent;
-            } else if (step != ".") {
-                // The first name is looked for in ever wider circles, as the scene's reading looks for it.
-                const SceneNode* found = Nearest(at->children, step);
-                for (const SceneNode* scope = at; isFirstStep && found == nullptr && scope->parent != nullptr;) {
-                    scope = scope->parent;
-                    found = Nearest(scope->children, step);
-                }
-                if (isFirstStep && found == nullptr) found = Nearest(_roots, step);
-                at = found;
-            }
-            if (at == nullptr) return nullptr;
-            isFirstStep = false;
-        }
-        return isFirstStep ? nullptr : at;
+        return Engine::TreeSearch::Find(from, reference, *this, [](std::ptrdiff_t, std::string_view) {});
     }
+
+    static const std::vector<const SceneNode*>& Children(const SceneNode& node) { return node.children; }
+    static const SceneNode* Parent(const SceneNode& node) { return node.parent; }
+    static std::string_view Name(const SceneNode& node) { return node.name; }
 
     /// The objects that a list of references on `from` names, those that are in the scene.
     std::vector<const SceneNode*> FindAll(const SceneNode& from, const Engine::JsonReader& references) const {
@@ -195,19 +182,6 @@ private:
             }
         }
         return &node;
-    }
-
-    static const SceneNode* Nearest(const std::vector<const SceneNode*>& top, std::string_view name) {
-        std::vector<const SceneNode*> level = top;
-        while (!level.empty()) {
-            const auto count = std::ranges::count(level, name, &SceneNode::name);
-            if (count > 1) return nullptr;  // Which is meant, the scene's reading asks.
-            if (count == 1) return *std::ranges::find(level, name, &SceneNode::name);
-            std::vector<const SceneNode*> below;
-            for (const SceneNode* node : level) std::ranges::copy(node->children, std::back_inserter(below));
-            level = std::move(below);
-        }
-        return nullptr;
     }
 
     Engine::Json _document;

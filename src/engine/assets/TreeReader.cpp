@@ -5,25 +5,41 @@
 #include <ranges>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TreeSearch.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
 
-Transform* FindNearest(std::span<Transform* const> top, std::string_view name, std::string_view place) {
-    std::vector<Transform*> level(top.begin(), top.end());
-    while (!level.empty()) {
-        const auto count = std::ranges::count(level, name, &Transform::Name);
-        if (count > 1) {
-            throw ContentError(
-                fmt::format("{}: {} objects are named \"{}\"; lead with a parent's name", place, count, name));
-        }
-        if (count == 1) return *std::ranges::find(level, name, &Transform::Name);
-        std::vector<Transform*> below;
-        for (const Transform* transform : level) std::ranges::copy(transform->Children(), std::back_inserter(below));
-        level = std::move(below);
+namespace {
+
+/// The scene's objects as a tree to search, where two of a name at one depth are an error led by `place`.
+struct SceneTree {
+    std::span<SceneObject* const> roots;
+    std::string_view place;
+
+    static std::span<Transform* const> Children(const Transform& transform) { return transform.Children(); }
+    static Transform* Parent(const Transform& transform) { return transform.Parent(); }
+    static std::string_view Name(const Transform& transform) { return transform.Name(); }
+    std::vector<Transform*> Roots() const {
+        std::vector<Transform*> transforms;
+        transforms.reserve(roots.size());
+        for (SceneObject* root : roots) transforms.push_back(&root->GetTransform());
+        return transforms;
     }
-    return nullptr;
+    void operator()(std::ptrdiff_t count, std::string_view name) const {
+        throw ContentError(
+            fmt::format("{}: {} objects are named \"{}\"; lead with a parent's name", place, count, name));
+    }
+};
+
+}  // namespace
+
+Transform* FindNearest(std::span<Transform* const> top, std::string_view name, std::string_view place) {
+    const SceneTree tree{{}, place};
+    const auto found = TreeSearch::FindNearest<Transform>(top, name, tree);
+    if (found.count > 1) tree(found.count, name);
+    return found.node;
 }
 
 Object* SelectAs(Object& object, const TypeInfo& wanted) {
@@ -106,33 +122,11 @@ Object& TreeReader::Resolve(const JsonReader& reference, const TypeInfo& wanted)
 }
 
 SceneObject& TreeReader::FindObject(const JsonReader& reference) const {
-    Transform* at = &_current->GetTransform();
     const std::string place = reference.Place();
-    bool isFirstStep = true;
-    for (const auto part : std::views::split(std::string_view(reference.Text()), '/')) {
-        const std::string_view step(part.begin(), part.end());
-        if (step == "..") {
-            at = at->Parent();
-        } else if (step != ".") {
-            // The first name is looked for in ever wider circles, so a nested template finds its own objects first.
-            Transform* found = FindNearest(at->Children(), step, place);
-            for (Transform* scope = at; isFirstStep && found == nullptr && scope->Parent();) {
-                scope = scope->Parent();
-                found = FindNearest(scope->Children(), step, place);
-            }
-            if (isFirstStep && found == nullptr) {
-                std::vector<Transform*> roots;
-                roots.reserve(_roots.size());
-                for (const SceneObject* root : _roots) roots.push_back(&root->GetTransform());
-                found = FindNearest(roots, step, place);
-            }
-            at = found;
-        }
-        if (at == nullptr) break;
-        isFirstStep = false;
-    }
-    if (at == nullptr || isFirstStep) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
-    return at->GetSceneObject();
+    const SceneTree tree{_roots, place};
+    Transform* found = TreeSearch::Find(_current->GetTransform(), reference.Text(), tree, tree);
+    if (found == nullptr) reference.Fail(fmt::format("there is no object \"{}\"", reference.Text()));
+    return found->GetSceneObject();
 }
 
 }  // namespace Engine
