@@ -151,6 +151,9 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
         ::unlink(copy.c_str());
         throw;
     }
+    // Where the copy is already another name of the file, as a write cut short between its two renames leaves it, a
+    // rename does nothing and leaves both names.
+    ::unlink(copy.c_str());
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ TEST_F(FilesTest, AFileIsReadWholeOrInPlaceUpToItsLimit) {
     }
 }
 
+TEST_F(FilesTest, AWriteThatKeepsWhatItReplacesLeavesNoTemporaryFile) {
+    // The file and its copy as two names of one, as a write cut short between its two renames leaves them.
+    Write("record", "old");
+    fs::create_hard_link(PathOf("record"), PathOf("record.previous"));
+    Engine::Files::WriteAtomically(PathOf("record"), "new", PathOf("record.previous"));
+    EXPECT_EQ(ReadRegular(PathOf("record"), 3), "new");
+    EXPECT_EQ(Engine::Files::Read(PathOf("record.previous")), "old");
+    const std::vector<fs::path> files(fs::directory_iterator(Folder()), {});
+    EXPECT_THAT(files, testing::UnorderedElementsAre(PathOf("record"), PathOf("record.previous")));
+}
+
 TEST_F(FilesTest, AnAppendMakesTheFileAndNeverTakesItPastItsLimit) {
     EXPECT_TRUE(AppendRegular(PathOf("made"), "", 0));
     EXPECT_EQ(ReadRegular(PathOf("made"), 0), "");
