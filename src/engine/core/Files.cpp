@@ -152,8 +152,9 @@ void KeepPrevious(const std::filesystem::path& path, const std::filesystem::path
         throw;
     }
     // Where the copy is already another name of the file, as a write cut short between its two renames leaves it, a
-    // rename does nothing and leaves both names.
-    ::unlink(copy.c_str());
+    // rename does nothing and leaves both names. The next start clears away one that cannot be removed now.
+    std::error_code unknown;
+    if (std::filesystem::exists(std::filesystem::symlink_status(copy, unknown))) ::unlink(copy.c_str());
 }
 
 }  // namespace
