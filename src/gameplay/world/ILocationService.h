@@ -46,8 +46,10 @@ public:
 
     /// Of the unchewed bodies closer than `distance`, the one that died first.
     virtual Ref<IEnemy> GetNearestEnemyForBitting(const Vec3& leaderPosition, float distance) const = 0;
-    /// The first item that is neither carried nor reserved, within a radius that is given squared.
-    virtual Ref<Collectable> FindCarryItem(const Vec3& position, float sqrDistance) const = 0;
+    /// The first item that is neither carried nor reserved, within a radius that is given squared; given `canTake`, the
+    /// first of those that it accepts.
+    virtual Ref<Collectable> FindCarryItem(const Vec3& position, float sqrDistance,
+                                           const Delegate<bool(const Collectable&)>& canTake = nullptr) const = 0;
     virtual void AddBiteEnemy(Ref<IEnemy> enemy) = 0;
     virtual void RemoveBiteEnemy(Ref<IEnemy> enemy) = 0;
     /// Among the living bosses of unlocked areas.

@@ -142,12 +142,14 @@ Ref<IEnemy> LocationService::GetNearestEnemyForBitting(const Vec3& leaderPositio
     return nullptr;
 }
 
-Ref<Collectable> LocationService::FindCarryItem(const Vec3& position, float sqrDistance) const {
+Ref<Collectable> LocationService::FindCarryItem(const Vec3& position, float sqrDistance,
+                                                const Delegate<bool(const Collectable&)>& canTake) const {
     for (const Stock& stock : _collectables) {
         for (const Ref<Collectable>& item : stock.items) {
             if (!item) {
                 Log::Error("could not find collectable");
-            } else if (IsFree(*item) && Math::SqrLength(item->GetTransform().Position() - position) < sqrDistance) {
+            } else if (IsFree(*item) && Math::SqrLength(item->GetTransform().Position() - position) < sqrDistance &&
+                       (!canTake || canTake(*item))) {
                 return item;
             }
         }

@@ -35,7 +35,8 @@ public:
     void RegisterPlayer(Ref<Transform> playerTransform) override;
 
     Ref<IEnemy> GetNearestEnemyForBitting(const Vec3& leaderPosition, float distance) const override;
-    Ref<Collectable> FindCarryItem(const Vec3& position, float sqrDistance) const override;
+    Ref<Collectable> FindCarryItem(const Vec3& position, float sqrDistance,
+                                   const Delegate<bool(const Collectable&)>& canTake = nullptr) const override;
     void AddBiteEnemy(Ref<IEnemy> enemy) override;
     void RemoveBiteEnemy(Ref<IEnemy> enemy) override;
     std::optional<Vec3> GetNearestBoss() const override;

@@ -1,3 +1,4 @@
+#include "engine/navigation/NavMesh.h"
 #include "game/swarm/SwarmTest.h"
 #include "gameplay/swarm/manager/AntManager.h"
 #include "support/AllocationCounter.h"
@@ -28,6 +29,13 @@ protected:
         const auto fetcher =
             std::ranges::find(Followers(), item, [](auto ant) { return ant->TargetCollectableItem(); });
         return {fetcher != Followers().end() ? *fetcher : nullptr, item};
+    }
+
+    /// A spot south-west of the meadow where nothing walks, farther from where ants walk than their reach.
+    static Vec3 OffTheWay() {
+        const Vec3 spot(-3, 0, 7.4f);
+        EXPECT_FALSE(Engine::NavMesh::SamplePosition(spot, 0.6f));
+        return spot;
     }
 };
 
@@ -170,6 +178,39 @@ TEST_F(FollowerTest, OneThatIsCalledToAFightOnItsWayToAnItemReleasesIt) {
     StepSeconds(0.5f);
     EXPECT_FALSE(item.IsSelected());
     EXPECT_FALSE(item.IsPickedUp());
+}
+
+TEST_F(FollowerTest, NoneSetsOutForAnItemThatLiesBeyondItsReachAndItVanishesAsUntouched) {
+    StartOnEmptyMeadow();
+    const Vec3 spot = OffTheWay();
+    DropMeat(Leader().Position());
+    ASSERT_TRUE(StepUntil([&] { return Leader().CarryCount() > 0; }, 1));
+    ASSERT_TRUE(WalkTo(spot + Vec3(1.5f, 0, 0)));
+    StepSeconds(2);
+    ASSERT_TRUE(
+        std::ranges::any_of(Followers(), [&](const auto& ant) { return DistanceXZ(ant->Position(), spot) < 3; }));
+
+    Collectable& beyond = DropMeat(spot);
+    DropMeat(spot + Vec3(1, 0, -1.6f));
+    EXPECT_TRUE(StepUntil([this] { return FollowersLoad() == 1; }, 3)) << "the one that can be reached is fetched";
+    StepSeconds(2);
+    ASSERT_TRUE(WalkTo(MEADOW));
+    StepSeconds(3);
+    for (const Ref<AntFollower>& ant : Followers()) EXPECT_LT(DistanceXZ(ant->Position(), Leader().Position()), 4);
+    EXPECT_FALSE(beyond.IsSelected());
+    EXPECT_TRUE(StepUntil([&] { return !beyond.IsActiveAndEnabled(); }, 31)) << "it lies untouched, and goes";
+}
+
+TEST_F(FollowerTest, OneWhoseItemComesToRestBeyondItsReachLetsItGoAndFollows) {
+    StartOnEmptyMeadow();
+    const auto [fetcher, item] = SendOneForLoot();
+    ASSERT_TRUE(fetcher);
+    item->GetTransform().SetPosition(OffTheWay());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(item->IsSelected());
+    EXPECT_FALSE(fetcher->TargetCollectableItem());
+    StepSeconds(3);
+    EXPECT_LT(DistanceXZ(fetcher->Position(), Leader().Position()), 4);
 }
 
 TEST_F(FollowerTest, TheDeadAreNotHealedAndAreReplacedAtTheNestAfterThirteenSeconds) {

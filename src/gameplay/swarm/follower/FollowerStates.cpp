@@ -16,10 +16,16 @@ constexpr float MIN_WANDER_DISTANCE = 0.1f;
 constexpr float PICK_UP_DISTANCE = 0.5f;
 constexpr float THROW_DISTANCE = 2.5f;
 
+/// Whether a follower can come near enough to take it. One that lies farther than that from the ground that ants walk
+/// on would hold a follower at the edge for good, reserved, so that nobody else could have it either.
+bool IsWithinReach(const Collectable& item) {
+    return Engine::NavMesh::SamplePosition(ToVectorXZ(item.GetTransform().Position()), PICK_UP_DISTANCE).has_value();
+}
+
 /// True if the follower has set off for an item.
 bool SearchForLoot(IAntFollowerShare& ant, const ILocationService& locationService) {
     if (!ant.SearchForItem() || ant.TargetCollectableItem() || ant.CarriedItem()) return false;
-    const Ref<Collectable> item = locationService.FindCarryItem(ant.Position(), SQR_SEARCH_RADIUS);
+    const Ref<Collectable> item = locationService.FindCarryItem(ant.Position(), SQR_SEARCH_RADIUS, &IsWithinReach);
     if (!item) return false;
     ant.SetCollectable(item);
     ant.SetDestination(item->GetTransform().Position());
@@ -64,6 +70,11 @@ void PickUpState::OnStateUpdate() {
     const Ref<Collectable> item = _ant.TargetCollectableItem();
     if (!item || _ant.CarriedItem()) return;
 
+    // Meat thrown from a body where no ground lies near may land out of reach after it was reserved.
+    if (!IsWithinReach(*item)) {
+        _ant.SetCollectable(nullptr);
+        return;
+    }
     const Vec3 position = item->GetTransform().Position();
     if (DistanceXZ(_ant.Position(), position) > PICK_UP_DISTANCE) {
         _ant.SetDestination(position);
