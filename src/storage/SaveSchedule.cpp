@@ -28,6 +28,7 @@ bool SaveSchedule::IsPassDue(float deltaTime, int interval) {
 
 // The loops go by index, since an error listener may load another model.
 bool SaveSchedule::ContinuePass() {
+    RequireWriter();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         IStorageItem& model = *_filesList[i].model;
         if (_filesList[i].hasFailedInPass || !model.IsChanged()) continue;
@@ -43,6 +44,7 @@ bool SaveSchedule::ContinuePass() {
 }
 
 void SaveSchedule::SaveStorageItemFiles() {
+    RequireWriter();
     for (std::size_t i = 0; i < _filesList.size(); ++i) {
         if (_filesList[i].model->IsChanged()) _write(*_filesList[i].model);
     }
@@ -61,6 +63,10 @@ void SaveSchedule::MarkUnsaved(const IStorageItem& model) { EntryOf(model).isUns
 void SaveSchedule::MarkSaved(IStorageItem& model) {
     model.SetAsSaved();
     EntryOf(model).isUnsaved = false;
+}
+
+void SaveSchedule::RequireWriter() const {
+    if (!_write) throw std::logic_error("A schedule without a writer writes nothing itself");
 }
 
 SaveSchedule::Entry& SaveSchedule::EntryOf(const IStorageItem& model) {

@@ -13,6 +13,8 @@ public:
     /// Answers false if the model could not be written.
     using Writer = Delegate<bool(Abstraction::IStorageItem&)>;
 
+    /// Without a writer, it keeps the models and says which are due, and its own passes throw.
+    SaveSchedule() = default;
     explicit SaveSchedule(Writer write) : _write(std::move(write)) {}
 
     /// Throws if the object is not a model.
@@ -39,6 +41,7 @@ public:
 private:
     struct Entry;
     Entry& EntryOf(const Abstraction::IStorageItem& model);
+    void RequireWriter() const;
 
     struct Entry {
         Abstraction::IStorageItem* model = nullptr;

@@ -386,13 +386,6 @@ void StorageSystem::PutInPlace(const SaveJournal::Entry& entry) {
 // The next write of a record syncs the folder, and the removal with it, before that record can be kept.
 void StorageSystem::RemoveJournal() { std::filesystem::remove(_folder.PrepareToWrite(SaveJournal::FILE_NAME)); }
 
-bool StorageSystem::WriteModel(IStorageItem& model) {
-    return Attempt(model.ModelName(), [&] {
-        SaveModel(*_fileHandler, *_storageConfig, model, _folder.PrepareToWrite(model.ModelName()));
-        _schedule.MarkSaved(model);
-    });
-}
-
 bool StorageSystem::Attempt(std::string_view fileName, const std::function<void()>& operation) {
     try {
         operation();

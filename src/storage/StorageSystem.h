@@ -105,8 +105,6 @@ private:
     void PutInPlace(const SaveJournal::Entry& entry);
     void RemoveJournal();
 
-    /// Only for the schedule, which this storage never asks to write: each of its saves is a pass.
-    bool WriteModel(IStorageItem& model);
     /// Changed or not, as one save. False if any file could not be written.
     bool WriteEverything();
     /// Tells the listeners, and answers false, if `operation` throws. Keeps count of the files that fail.
@@ -117,7 +115,7 @@ private:
     Abstraction::ErrorSignal _logErrorListener;
     DataFolderLock _lock;  ///< Taken before any file is touched.
     SaveFolder _folder;
-    SaveSchedule _schedule{{this, &StorageSystem::WriteModel}};
+    SaveSchedule _schedule;  ///< Which models are due: each save of this storage is one pass of them all.
 
     std::map<std::string, Loading> _loadingTable;
     std::set<std::string, std::less<>> _recordsFound;  ///< Those that the folder held when it was opened.
